@@ -1,0 +1,44 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+namespace {
+std::vector<LogCapture*>& Captures() {
+  static std::vector<LogCapture*> captures;
+  return captures;
+}
+bool& Echo() {
+  static bool echo = true;
+  return echo;
+}
+}  // namespace
+
+void DeliverLogLine(LogLevel level, const std::string& text) {
+  for (LogCapture* capture : Captures()) capture->lines_.push_back({level, text});
+  if (Echo()) {
+    std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
+    std::fflush(stderr);
+  }
+}
+
+namespace Log {
+void Info(const std::string& line) { DeliverLogLine(LogLevel::Info, line); }
+void Error(const std::string& line) { DeliverLogLine(LogLevel::Error, line); }
+void SetEcho(bool echo) { Echo() = echo; }
+}  // namespace Log
+
+LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::~LogCapture() {
+  auto& c = Captures();
+  c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+int LogCapture::Count(const std::string& fragment) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
+    return l.text.find(fragment) != std::string::npos;
+  }));
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// The program's one log: an information level and an error level, written to standard error.
+// Tests capture lines with LogCapture.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Error };
+
+namespace Log {
+void Info(const std::string& line);
+void Error(const std::string& line);
+// When false, lines are not printed (sinks still see them). Tests keep output quiet this way.
+void SetEcho(bool echo);
+}  // namespace Log
+
+// Collects every log line written while it lives (nested captures all see the lines).
+class LogCapture {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<Line>& Lines() const { return lines_; }
+  bool Contains(const std::string& fragment) const;
+  int Count(const std::string& fragment) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend void DeliverLogLine(LogLevel, const std::string&);
+  std::vector<Line> lines_;
+};
+
+}  // namespace platform

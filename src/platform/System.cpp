@@ -1,0 +1,148 @@
+#include "platform/System.h"
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<std::string>& LanguageOverride() {
+  static std::optional<std::string> v;
+  return v;
+}
+std::optional<bool>& OfflineOverride() {
+  static std::optional<bool> v;
+  return v;
+}
+std::optional<std::string>& PersistentOverride() {
+  static std::optional<std::string> v;
+  return v;
+}
+std::optional<std::string>& StreamingOverride() {
+  static std::optional<std::string> v;
+  return v;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::replace(s.begin(), s.end(), '_', '-');
+  return s;
+}
+
+std::string ExecutableDir() {
+  char* base = SDL_GetBasePath();
+  std::string dir = base ? base : "./";
+  SDL_free(base);
+  return dir;
+}
+
+std::string WithSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+}  // namespace
+
+const char* SystemLanguageName(SystemLanguage lang) {
+  switch (lang) {
+    case SystemLanguage::Chinese: return "Chinese";
+    case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
+    case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
+    case SystemLanguage::English: return "English";
+    case SystemLanguage::Other: return "Other";
+  }
+  return "Other";
+}
+
+namespace System {
+
+SystemLanguage LanguageFromTag(const std::string& tag) {
+  const std::string t = Lower(tag);
+  auto starts = [&](const char* p) { return t.rfind(p, 0) == 0; };
+  if (t == "zh") return SystemLanguage::Chinese;
+  if (starts("zh-hans") || starts("zh-cn") || starts("zh-sg")) return SystemLanguage::ChineseSimplified;
+  if (starts("zh-hant") || starts("zh-tw") || starts("zh-hk") || starts("zh-mo"))
+    return SystemLanguage::ChineseTraditional;
+  if (starts("zh-")) return SystemLanguage::Chinese;
+  if (t == "en" || starts("en-")) return SystemLanguage::English;
+  return SystemLanguage::Other;
+}
+
+SystemLanguage Language() {
+  if (LanguageOverride()) return LanguageFromTag(*LanguageOverride());
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  SystemLanguage result = SystemLanguage::English;
+  if (locales && locales[0].language) {
+    std::string tag = locales[0].language;
+    if (locales[0].country) tag += std::string("-") + locales[0].country;
+    result = LanguageFromTag(tag);
+  }
+  SDL_free(locales);
+  return result;
+}
+
+void SetLanguageOverride(std::optional<std::string> tag) { LanguageOverride() = std::move(tag); }
+
+bool NetworkReachable() {
+  if (OfflineOverride()) return !*OfflineOverride();
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    if ((a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK)) {
+      up = true;
+      break;
+    }
+  }
+  freeifaddrs(list);
+  return up;
+}
+
+void SetOfflineOverride(std::optional<bool> offline) { OfflineOverride() = offline; }
+
+RuntimePlatform Platform() {
+  const std::string name = SDL_GetPlatform();
+  if (name == "Linux") return RuntimePlatform::LinuxPlayer;
+  if (name == "Android") return RuntimePlatform::Android;
+  if (name == "iOS") return RuntimePlatform::IPhonePlayer;
+  if (name == "Windows") return RuntimePlatform::WindowsPlayer;
+  if (name == "Mac OS X") return RuntimePlatform::OSXPlayer;
+  return RuntimePlatform::Other;
+}
+
+std::string DataPath() { return WithSlash(ExecutableDir()); }
+
+std::string PersistentDataPath() {
+  std::string dir;
+  if (PersistentOverride()) {
+    dir = WithSlash(*PersistentOverride());
+  } else {
+    char* pref = SDL_GetPrefPath("Skewers", "skewers");
+    dir = pref ? pref : WithSlash(ExecutableDir()) + "userdata/";
+    SDL_free(pref);
+  }
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) Log::Error("cannot create data folder " + dir + ": " + ec.message());
+  return dir;
+}
+
+std::string StreamingAssetsPath() {
+  if (StreamingOverride()) return WithSlash(*StreamingOverride());
+  const std::string exe = WithSlash(ExecutableDir());
+  if (fs::is_directory(exe + "StreamingAssets")) return exe + "StreamingAssets/";
+  return exe + "../share/skewers/StreamingAssets/";
+}
+
+void SetPersistentDataPathOverride(std::optional<std::string> dir) { PersistentOverride() = std::move(dir); }
+void SetStreamingAssetsPathOverride(std::optional<std::string> dir) { StreamingOverride() = std::move(dir); }
+
+}  // namespace System
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Facts about the device the game runs on: language, network, platform and folders.
+// Every fact can be overridden from the command line so runs are reproducible.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+enum class SystemLanguage { Chinese, ChineseSimplified, ChineseTraditional, English, Other };
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, Other };
+
+const char* SystemLanguageName(SystemLanguage lang);
+
+namespace System {
+// Maps a locale tag ("zh-Hans", "zh_TW", "en-US", "zh") to a language.
+SystemLanguage LanguageFromTag(const std::string& tag);
+// The language from --lang, else the first preferred locale the OS reports, else English.
+SystemLanguage Language();
+void SetLanguageOverride(std::optional<std::string> tag);
+
+// True when a non-loopback interface is up, unless --offline said otherwise.
+bool NetworkReachable();
+void SetOfflineOverride(std::optional<bool> offline);
+
+RuntimePlatform Platform();
+
+// Read-only data folder of the application (beside the executable).
+std::string DataPath();
+// Writable folder (preferences, tables); SDL's pref path unless --data-dir is given. Created on demand.
+std::string PersistentDataPath();
+// Read-only package folder holding the archives ("StreamingAssets" beside the share folder).
+std::string StreamingAssetsPath();
+void SetPersistentDataPathOverride(std::optional<std::string> dir);
+void SetStreamingAssetsPathOverride(std::optional<std::string> dir);
+}  // namespace System
+
+}  // namespace platform
