@@ -1,0 +1,109 @@
+#include "app/Application.h"
+
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/driver/Driver.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+
+namespace app {
+namespace {
+WindowLoop& TheWindowLoop() {
+  static WindowLoop loop;
+  return loop;
+}
+std::vector<StartupCheck>& Checks() {
+  static std::vector<StartupCheck> checks;
+  return checks;
+}
+
+int RunHeadless(const Options& options) {
+  auto frame = [] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); };
+  platform::Driver driver(frame);
+  if (!options.script) {
+    // Without a script a headless run has nothing to wait for: one frame proves it starts.
+    frame();
+    return 0;
+  }
+  if (*options.script == "-") return driver.Run(std::cin, std::cout);
+  std::ifstream in(*options.script);
+  if (!in) {
+    std::cerr << "skewers: cannot read script " << *options.script << "\n";
+    return 2;
+  }
+  return driver.Run(in, std::cout);
+}
+}  // namespace
+
+void SetWindowLoop(WindowLoop loop) { TheWindowLoop() = std::move(loop); }
+void AddStartupCheck(StartupCheck check) { Checks().push_back(std::move(check)); }
+
+void ApplyOptions(const Options& o) {
+  platform::System::SetLanguageOverride(o.lang);
+  platform::System::SetOfflineOverride(o.offline ? std::optional<bool>(true) : std::nullopt);
+  platform::System::SetPersistentDataPathOverride(o.dataDir);
+  platform::System::SetStreamingAssetsPathOverride(o.packageDir);
+  platform::PlayerPrefs::Reload();
+  if (o.seed)
+    platform::Random::Seed(*o.seed);
+  else
+    platform::Random::SeedFromClock();
+}
+
+std::string FirstScene(const Options& o) {
+  if (o.scene) return *o.scene;
+  return platform::World::HasScene("Boot") ? "Boot" : "MainQX03";
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(argc, argv, options, error)) {
+    std::cerr << "skewers: " << error << "\n" << UsageText();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "skewers 0.1.0\n";
+    return 0;
+  }
+  ApplyOptions(options);
+  for (auto& check : Checks())
+    if (!check(options, error)) {
+      std::cerr << "skewers: cannot start: " << error << "\n";
+      return 3;
+    }
+  const std::string scene = FirstScene(options);
+  if (!platform::World::HasScene(scene)) {
+    std::cerr << "skewers: cannot start: there is no scene named " << scene << "\n";
+    return 2;
+  }
+
+  auto& world = platform::World::Get();
+  world.inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
+  int status;
+  if (options.headless || !TheWindowLoop()) {
+    platform::Screen::Set(1080, 1920);
+    world.LoadScene(scene);
+    status = RunHeadless(options);
+  } else {
+    world.LoadScene(scene);
+    status = TheWindowLoop()(options);
+  }
+  platform::PlayerPrefs::Save();
+  world.Reset();
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "game/QX03GameConfig.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "game/GameDiff_QX03.h"
+#include "game/GameItemType_QX03.h"
+
+namespace game {
+
+const float QX03GameConfig::moveStep = 136;
+const float QX03GameConfig::lockLine = 5;
+const float QX03GameConfig::changeStateStep = 5;
+
+std::string DiffName(GameDiff_QX03 diff) {
+  const int v = static_cast<int>(diff);
+  return (v >= 1 && v <= 9 ? "Diff0" : "Diff") + std::to_string(v);
+}
+
+std::string DiffTitleKey(GameDiff_QX03 diff) {
+  switch (diff) {
+    case GameDiff_QX03::Diff01: return "简单模式";
+    case GameDiff_QX03::Diff02: return "普通模式";
+    case GameDiff_QX03::Diff03: return "进阶模式";
+    case GameDiff_QX03::Diff04: return "困难模式";
+    case GameDiff_QX03::Diff05: return "普通模式(无尽)";
+    case GameDiff_QX03::Diff06: return "进阶模式(无尽)";
+    case GameDiff_QX03::Diff07: return "困难模式(无尽)";
+  }
+  return "";
+}
+
+bool IsEndless(GameDiff_QX03 diff) { return static_cast<int>(diff) >= 5; }
+
+ItemTypeInfo InfoOf(GameItemType_QX03 type) {
+  static constexpr std::array<ItemTypeInfo, kItemTypeCount> kTable = {{
+      {2, 40}, {3, 5}, {4, 10}, {5, 20}, {6, 30}, {4, 20}, {6, 60},
+      {3, 10}, {6, 60}, {5, 40}, {5, 40}, {2, 80}, {5, 20}, {6, 30},
+  }};
+  const int i = static_cast<int>(type);
+  if (i < 1 || i > kItemTypeCount) return {0, 0};
+  return kTable[static_cast<size_t>(i - 1)];
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the hooks:
+//   onCreate      when the component is added (scene build, AddComponent, copy of a template);
+//   onStart       once, before the first frame in which its object is active in the hierarchy;
+//   onUpdate      every frame while active; onFixedUpdate every fixed step (0.02 s) while active;
+//   onPause       when the application goes to the background (true) or comes back (false);
+//   onDestroy     when its object is destroyed.
+#include <memory>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class SceneObject;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  Component(const Component&) : std::enable_shared_from_this<Component>() {}
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual void onCreate() {}
+  virtual void onStart() {}
+  virtual void onUpdate() {}
+  virtual void onFixedUpdate() {}
+  virtual void onPause(bool /*paused*/) {}
+  virtual void onDestroy() {}
+
+  // A copy of this component for a copied object; the engine sets its owner.
+  virtual std::shared_ptr<Component> Clone() const = 0;
+
+  SceneObject* gameObject() const { return owner_; }
+  bool IsAlive() const;
+  bool enabled = true;
+  bool started() const { return started_; }
+
+ private:
+  friend class SceneObject;
+  friend class World;
+  SceneObject* owner_ = nullptr;  // the owner outlives its components
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+// Gives a component class its Clone() by copy construction.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  using Base::Base;
+  std::shared_ptr<Component> Clone() const override {
+    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace platform

@@ -1,0 +1,245 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+namespace detail {
+CloneContext*& ActiveCloneContext() {
+  static CloneContext* ctx = nullptr;
+  return ctx;
+}
+}  // namespace detail
+
+namespace {
+std::map<std::string, World::SceneBuilder>& Scenes() {
+  static std::map<std::string, World::SceneBuilder> scenes;
+  return scenes;
+}
+}  // namespace
+
+World& World::Get() {
+  static World world;
+  return world;
+}
+
+SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
+  auto object = std::make_shared<SceneObject>(name);
+  object->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(object);
+  return object.get();
+}
+
+std::shared_ptr<SceneObject> World::CopyTree(const SceneObject& original, CloneContext& ctx,
+                                             std::vector<std::shared_ptr<Component>>& created) {
+  auto copy = std::make_shared<SceneObject>(original.name_);
+  copy->active_ = original.active_;
+  copy->anchorMin = original.anchorMin;
+  copy->anchorMax = original.anchorMax;
+  copy->pivot = original.pivot;
+  copy->sizeDelta = original.sizeDelta;
+  copy->anchoredPosition = original.anchoredPosition;
+  copy->positionZ = original.positionZ;
+  copy->localScale = original.localScale;
+  copy->localRotation = original.localRotation;
+  ctx.Map(&original, copy);
+  for (auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    auto cc = c->Clone();
+    cc->owner_ = copy.get();
+    cc->started_ = false;
+    ctx.Map(static_cast<const Component*>(c.get()), std::static_pointer_cast<Component>(cc));
+    copy->components_.push_back(cc);
+    created.push_back(cc);
+  }
+  for (auto& child : original.children_) {
+    if (child->destroyed_) continue;
+    auto cc = CopyTree(*child, ctx, created);
+    cc->parent_ = copy.get();
+    copy->children_.push_back(cc);
+  }
+  return copy;
+}
+
+SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent) {
+  std::vector<std::shared_ptr<Component>> created;
+  std::shared_ptr<SceneObject> copy;
+  {
+    CloneContext ctx;
+    copy = CopyTree(original, ctx, created);
+    ctx.Relink();
+  }
+  copy->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(copy);
+  for (auto& c : created)
+    if (c->IsAlive()) c->onCreate();
+  return copy.get();
+}
+
+void World::MarkDestroyed(SceneObject* object) {
+  if (object->destroyed_) return;
+  object->destroyed_ = true;
+  for (auto& c : object->components_) {
+    if (c->destroyed_) continue;
+    c->destroyed_ = true;
+    c->onDestroy();
+  }
+  for (auto& child : object->children_) MarkDestroyed(child.get());
+}
+
+void World::Detach(SceneObject* object) {
+  auto& list = object->parent_ ? object->parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == object; });
+  if (it == list.end()) return;
+  // Kept until the end of the frame: code on the call stack may still be inside it.
+  if (object->destroyed_) graveyard_.push_back(*it);
+  list.erase(it);
+}
+
+void World::DestroyNow(SceneObject* object) {
+  if (!object || object->destroyed_) return;
+  MarkDestroyed(object);
+  Detach(object);
+  object->parent_ = nullptr;
+}
+
+void World::Destroy(SceneObject* object) { DestroyNow(object); }
+
+void World::DestroyAtEndOfFrame(SceneObject* object) {
+  if (!object) return;
+  if (!inFrame_) return DestroyNow(object);
+  endOfFrameDestroy_.push_back(object->shared_from_this());
+}
+
+void World::KeepAcrossScenes(SceneObject* object) {
+  if (!object) return;
+  if (object->parent_) object->SetParent(nullptr);
+  object->dontDestroyOnLoad = true;
+}
+
+SceneObject* World::Find(const std::string& name) const {
+  for (auto& r : roots_)
+    if (auto* found = r->FindDeep(name)) return found;
+  return nullptr;
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { Scenes()[name] = std::move(builder); }
+bool World::HasScene(const std::string& name) { return Scenes().count(name) > 0; }
+
+void World::LoadScene(const std::string& name) {
+  if (inFrame_)
+    pendingScene_ = name;
+  else
+    LoadSceneNow(name);
+}
+
+void World::LoadSceneNow(const std::string& name) {
+  auto it = Scenes().find(name);
+  if (it == Scenes().end()) {
+    Log::Error("Scene '" + name + "' couldn't be loaded: no scene of that name is registered");
+    return;
+  }
+  auto current = roots_;
+  for (auto& r : current)
+    if (!r->dontDestroyOnLoad) DestroyNow(r.get());
+  sceneName_ = name;
+  Log::Info("Loaded scene " + name);
+  it->second(*this);
+}
+
+void World::CollectActive(const SceneObject& object, std::vector<std::weak_ptr<Component>>& out) const {
+  if (!object.active_ || object.destroyed_) return;
+  for (auto& c : object.components_)
+    if (c->enabled && !c->destroyed_) out.push_back(c);
+  for (auto& child : object.children_) CollectActive(*child, out);
+}
+
+std::vector<std::weak_ptr<Component>> World::ActiveComponents() const {
+  std::vector<std::weak_ptr<Component>> out;
+  for (auto& r : roots_) CollectActive(*r, out);
+  return out;
+}
+
+namespace {
+// A component still due for its frame call: alive, enabled and active in the hierarchy.
+Component* Due(const std::weak_ptr<Component>& weak) {
+  auto c = weak.lock();
+  if (!c || !c->IsAlive() || !c->enabled || !c->gameObject()->activeInHierarchy()) return nullptr;
+  return c.get();
+}
+}  // namespace
+
+void World::Frame(double dt) {
+  inFrame_ = true;
+  dt = std::clamp(dt, 0.0, Time::kMaxDeltaTime);
+  if (paused_) dt = 0;
+  Time::delta_ = dt;
+  Time::time_ += dt;
+  ++Time::frame_;
+
+  if (inputPhase) inputPhase();
+
+  fixedAccumulator_ += dt;
+  while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-9) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    for (auto& w : ActiveComponents())
+      if (Component* c = Due(w); c && c->started_) c->onFixedUpdate();
+  }
+
+  for (auto& w : ActiveComponents())
+    if (Component* c = Due(w); c && !c->started_) {
+      c->started_ = true;
+      c->onStart();
+    }
+
+  for (auto& w : ActiveComponents())
+    if (Component* c = Due(w); c && c->started_) c->onUpdate();
+
+  tweens_.Advance(dt);
+  scheduler_.RunDue(Time::time_);
+  scheduler_.RunEndOfFrame();
+
+  for (auto& w : endOfFrameDestroy_)
+    if (auto o = w.lock()) DestroyNow(o.get());
+  endOfFrameDestroy_.clear();
+  if (!pendingScene_.empty()) {
+    const std::string name = std::exchange(pendingScene_, {});
+    LoadSceneNow(name);
+  }
+  graveyard_.clear();
+  inFrame_ = false;
+
+  if (drawPhase) drawPhase();
+}
+
+void World::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  for (auto& w : ActiveComponents())
+    if (auto c = w.lock(); c && c->IsAlive()) c->onPause(paused);
+}
+
+void World::Reset() {
+  auto current = roots_;
+  for (auto& r : current) DestroyNow(r.get());
+  roots_.clear();
+  graveyard_.clear();
+  endOfFrameDestroy_.clear();
+  pendingScene_.clear();
+  sceneName_.clear();
+  scheduler_.Clear();
+  tweens_.Clear();
+  fixedAccumulator_ = 0;
+  paused_ = false;
+  inFrame_ = false;
+  inputPhase = nullptr;
+  drawPhase = nullptr;
+  Time::time_ = 0;
+  Time::delta_ = 0;
+  Time::frame_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// The engine's world: every scene object, the loaded scene, the frame loop, tweens, delayed
+// calls and routines. One world per process (tests reset it between cases).
+//
+// Frame order:
+//   1 input events (presses reach buttons)   2 fixed steps due (0.02 s each)
+//   3 onStart of components that became active   4 onUpdate   5 tweens advance
+//   6 delayed calls and routines whose wait is over   7 end-of-frame routines   8 draw
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Scheduler.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+
+class World {
+ public:
+  static World& Get();
+
+  // --- objects
+  SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+  // Copies a template subtree with all its components under `parent`; handles inside the
+  // copy that pointed into the template point to the matching copies.
+  SceneObject* Instantiate(const SceneObject& original, SceneObject* parent);
+  // Destroys at once: the object and its descendants read as none from now on.
+  void Destroy(SceneObject* object);
+  // Destroys at the end of the current frame.
+  void DestroyAtEndOfFrame(SceneObject* object);
+  // Keeps a root object alive when another scene is loaded.
+  void KeepAcrossScenes(SceneObject* object);
+  const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+  // First object with the name anywhere in the world (active or not).
+  SceneObject* Find(const std::string& name) const;
+  // First live component of type T in the world.
+  template <class T>
+  T* FindComponent() const {
+    for (auto& r : roots_)
+      if (auto* t = r->GetComponentInChildren<T>(true)) return t;
+    return nullptr;
+  }
+
+  // --- scenes
+  using SceneBuilder = std::function<void(World&)>;
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  static bool HasScene(const std::string& name);
+  // Replaces every object except those kept across scenes. Inside a frame the switch happens
+  // at the end of that frame.
+  void LoadScene(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+
+  // --- frame loop
+  void Frame(double dt);
+  bool inFrame() const { return inFrame_; }
+  // The application went to the background (true) or came back (false).
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  std::function<void()> inputPhase;  // step 1
+  std::function<void()> drawPhase;   // step 8
+
+  Scheduler& scheduler() { return scheduler_; }
+  TweenRunner& tweens() { return tweens_; }
+
+  // Destroys everything and rewinds time (tests, and the end of the program).
+  void Reset();
+
+ private:
+  World() = default;
+  void DestroyNow(SceneObject* object);
+  void MarkDestroyed(SceneObject* object);
+  void Detach(SceneObject* object);
+  void LoadSceneNow(const std::string& name);
+  std::vector<std::weak_ptr<Component>> ActiveComponents() const;
+  void CollectActive(const SceneObject& object, std::vector<std::weak_ptr<Component>>& out) const;
+  std::shared_ptr<SceneObject> CopyTree(const SceneObject& original, CloneContext& ctx,
+                                        std::vector<std::shared_ptr<Component>>& created);
+  friend class SceneObject;
+
+  std::vector<std::shared_ptr<SceneObject>> roots_;
+  std::vector<std::shared_ptr<SceneObject>> graveyard_;  // freed at the end of the frame
+  std::vector<std::weak_ptr<SceneObject>> endOfFrameDestroy_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  Scheduler scheduler_;
+  TweenRunner tweens_;
+  double fixedAccumulator_ = 0;
+  bool inFrame_ = false;
+  bool paused_ = false;
+};
+
+// Registers a scene builder at program start: static SceneRegistration r("Name", builder);
+struct SceneRegistration {
+  SceneRegistration(const std::string& name, World::SceneBuilder builder) {
+    World::RegisterScene(name, std::move(builder));
+  }
+};
+
+}  // namespace platform

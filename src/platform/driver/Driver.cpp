@@ -1,0 +1,174 @@
+#include "platform/driver/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "platform/System.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+namespace {
+using json = nlohmann::json;
+
+std::map<std::string, Driver::StateField>& Fields() {
+  static std::map<std::string, Driver::StateField> fields;
+  return fields;
+}
+Driver::ScreenshotFn& Screenshot() {
+  static Driver::ScreenshotFn fn;
+  return fn;
+}
+
+float Round3(float v) { return std::round(v * 1000.0f) / 1000.0f; }
+
+json ColorJson(const Color& c) { return json::array({Round3(c.r), Round3(c.g), Round3(c.b), Round3(c.a)}); }
+
+json DumpObject(const SceneObject& o) {
+  const Vec3 p = o.localPosition();
+  json j = {{"name", o.name()},
+            {"active", o.activeSelf()},
+            {"position", json::array({Round3(p.x), Round3(p.y), Round3(p.z)})},
+            {"scale", json::array({Round3(o.localScale.x), Round3(o.localScale.y), Round3(o.localScale.z)})}};
+  if (o.localRotation != 0) j["rotation"] = Round3(o.localRotation);
+  if (auto* img = o.GetComponent<Image>()) {
+    j["sprite"] = img->sprite ? json(img->sprite->name) : json(nullptr);
+    j["colour"] = ColorJson(img->color);
+  }
+  if (auto* label = o.GetComponent<Label>()) {
+    j["text"] = label->text;
+    if (!o.GetComponent<Image>()) j["colour"] = ColorJson(label->color);
+  }
+  json children = json::array();
+  for (auto& c : o.children())
+    if (c->IsAlive()) children.push_back(DumpObject(*c));
+  j["children"] = std::move(children);
+  return j;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+}  // namespace
+
+void Driver::AddStateField(const std::string& name, StateField field) { Fields()[name] = std::move(field); }
+void Driver::RemoveStateField(const std::string& name) { Fields().erase(name); }
+void Driver::SetScreenshot(ScreenshotFn fn) { Screenshot() = std::move(fn); }
+
+json Driver::State() {
+  json s = {{"scene", World::Get().sceneName()},
+            {"frame", Time::frameCount()},
+            {"time", Round3(Time::time())},
+            {"lang", SystemLanguageName(System::Language())},
+            {"prefs", PlayerPrefs::Snapshot()}};
+  for (auto& [name, field] : Fields()) s[name] = field();
+  return s;
+}
+
+json Driver::Dump(const std::string& path, std::string* error) {
+  if (path.empty()) {
+    json roots = json::array();
+    for (auto& r : World::Get().roots())
+      if (r->IsAlive()) roots.push_back(DumpObject(*r));
+    return {{"name", "/"}, {"children", roots}};
+  }
+  const size_t slash = path.find('/');
+  const std::string rootName = path.substr(0, slash);
+  for (auto& r : World::Get().roots()) {
+    if (!r->IsAlive() || r->name() != rootName) continue;
+    if (slash == std::string::npos) return DumpObject(*r);
+    if (SceneObject* o = r->Find(path.substr(slash + 1))) return DumpObject(*o);
+  }
+  if (error) *error = "no object at path " + path;
+  return nullptr;
+}
+
+bool Driver::Fail(std::ostream& out, const std::string& message) {
+  out << "error: " << message << std::endl;
+  failed_ = true;
+  return false;
+}
+
+bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
+  std::istringstream words(rawLine);
+  std::string command;
+  if (!(words >> command) || command[0] == '#') return true;  // blank lines and comments
+  std::vector<std::string> args;
+  for (std::string w; words >> w;) args.push_back(w);
+  auto number = [&](size_t i, double& v) { return i < args.size() && ParseNumber(args[i], v); };
+
+  if (command == "frames") {
+    double n;
+    if (args.size() != 1 || !number(0, n) || n < 0 || n != std::floor(n)) return Fail(out, "frames needs a whole number");
+    for (long i = 0; i < static_cast<long>(n); ++i) runFrame_();
+    return true;
+  }
+  if (command == "wait") {
+    double s;
+    if (args.size() != 1 || !number(0, s) || s < 0) return Fail(out, "wait needs a number of seconds");
+    const double until = Time::timeAsDouble() + s - 1e-9;
+    long guard = 0;
+    while (Time::timeAsDouble() < until && guard++ < 10'000'000) runFrame_();
+    return true;
+  }
+  if (command == "tap") {
+    double x, y;
+    if (args.size() != 2 || !number(0, x) || !number(1, y)) return Fail(out, "tap needs X and Y");
+    EventSystem::Get().QueueTap({static_cast<float>(x), static_cast<float>(y)});
+    runFrame_();
+    return true;
+  }
+  if (command == "press") {
+    if (args.size() != 1) return Fail(out, "press needs a button name");
+    EventSystem::Lookup found;
+    Button* b = EventSystem::Get().FindButton(args[0], &found);
+    if (found == EventSystem::Lookup::Unknown) return Fail(out, "unknown button " + args[0]);
+    if (found == EventSystem::Lookup::Inactive) return Fail(out, "button " + args[0] + " is not active");
+    EventSystem::Get().QueueTap(EventSystem::CenterOf(*b));
+    runFrame_();
+    return true;
+  }
+  if (command == "state") {
+    if (!args.empty()) return Fail(out, "state takes no arguments");
+    out << State().dump() << std::endl;
+    return true;
+  }
+  if (command == "dump") {
+    if (args.size() > 1) return Fail(out, "dump takes at most one path");
+    std::string error;
+    json tree = Dump(args.empty() ? "" : args[0], &error);
+    if (!error.empty()) return Fail(out, error);
+    out << tree.dump() << std::endl;
+    return true;
+  }
+  if (command == "screenshot") {
+    if (args.size() != 1) return Fail(out, "screenshot needs a file name");
+    if (!Screenshot()) return Fail(out, "screenshot needs a renderer (a window or --render offscreen)");
+    std::string error;
+    if (!Screenshot()(args[0], &error)) return Fail(out, "screenshot failed: " + error);
+    out << json{{"screenshot", args[0]}}.dump() << std::endl;
+    return true;
+  }
+  if (command == "quit") {
+    quit_ = true;
+    return true;
+  }
+  return Fail(out, "unknown command " + command);
+}
+
+int Driver::Run(std::istream& in, std::ostream& out) {
+  for (std::string line; !quit_ && std::getline(in, line);) Execute(line, out);
+  return failed_ ? 1 : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// The automation driver: runs the game from a script of commands, one a line, and answers
+// with one JSON object a line (or an "error:" line). Used by tests and by other programs
+// through a pipe: output is flushed after every command.
+//
+//   frames N | wait S | tap X Y | press NAME | state | dump [PATH] | screenshot FILE | quit
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Driver {
+ public:
+  using StateField = std::function<nlohmann::json()>;
+  // Adds (or replaces) a field of the `state` answer; game modules add theirs.
+  static void AddStateField(const std::string& name, StateField field);
+  static void RemoveStateField(const std::string& name);
+  static nlohmann::json State();
+  // The object tree from a path ("" for every root).
+  static nlohmann::json Dump(const std::string& path, std::string* error);
+
+  // Writes a PNG of the current frame; set by a renderer. False with a message on failure.
+  using ScreenshotFn = std::function<bool(const std::string& file, std::string* error)>;
+  static void SetScreenshot(ScreenshotFn fn);
+
+  // Runs one frame of the game; set by the loop that owns the frame timing.
+  using FrameFn = std::function<void()>;
+  explicit Driver(FrameFn runFrame) : runFrame_(std::move(runFrame)) {}
+
+  // Runs one command; false when it failed (its error line is already written).
+  bool Execute(const std::string& line, std::ostream& out);
+  // Runs commands until the input ends or `quit`; returns the exit status (0, or 1 after any failure).
+  int Run(std::istream& in, std::ostream& out);
+  bool quitRequested() const { return quit_; }
+  bool anyFailed() const { return failed_; }
+
+ private:
+  bool Fail(std::ostream& out, const std::string& message);
+  FrameFn runFrame_;
+  bool quit_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace platform

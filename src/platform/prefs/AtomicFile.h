@@ -1,0 +1,11 @@
+#pragma once
+// Replaces a file's content so that a crash leaves either the old or the new bytes:
+// write a temporary file beside it, fsync, rename over the target, fsync the folder.
+#include <string>
+
+namespace platform {
+
+// False with `error` filled when any step failed; the old file is then untouched.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
+
+}  // namespace platform

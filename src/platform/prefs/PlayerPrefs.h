@@ -1,0 +1,32 @@
+#pragma once
+// The persistent key-value store of the device: int, float and string values by key.
+// Values live in memory and reach the file on Save() (also when the program ends or goes to
+// the background). The file is replaced atomically (temporary file, fsync, rename), so a crash
+// at any moment leaves either the old or the new content. A file that cannot be read is moved
+// aside under a new name, logged, and the store starts empty.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::PlayerPrefs {
+
+int GetInt(const std::string& key, int defaultValue = 0);
+float GetFloat(const std::string& key, float defaultValue = 0);
+std::string GetString(const std::string& key, const std::string& defaultValue = "");
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+// Writes the store to its file; false (and one log line) when it could not.
+bool Save();
+
+// Every key with its value, for the automation driver.
+nlohmann::json Snapshot();
+// The file in use: prefs.json in the writable data folder.
+std::string FilePath();
+// Forgets what is in memory; the next access reads the file again (tests, --data-dir).
+void Reload();
+
+}  // namespace platform::PlayerPrefs
