@@ -1,0 +1,57 @@
+// The synthesised clips in the archive "sound": the format the game plays, sensible lengths,
+// no clipping, and edges at silence so neither the start nor the music's loop point clicks.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "PackageFiles.h"
+
+namespace {
+
+struct ClipCase {
+  const char* name;
+  double minSeconds;
+  double maxSeconds;
+};
+
+TEST(SoundClips, EveryClipIsMono16BitAt22050HzWithQuietEdgesAndNoClipping) {
+  const ClipCase cases[] = {
+      {"bgm", 20.0, 60.0},
+      {"click", 0.01, 0.5},
+      {"cmp", 0.3, 3.0},
+  };
+  assets_test::Archive archive("sound");
+  ASSERT_TRUE(archive.IsOpen()) << archive.Error();
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto bytes = archive.Read(std::string("audio/") + c.name + ".wav");
+    ASSERT_TRUE(bytes);
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &spec, &buffer, &length), nullptr)
+        << SDL_GetError();
+    std::vector<Sint16> samples(length / 2);
+    std::copy_n(reinterpret_cast<const Sint16*>(buffer), samples.size(), samples.begin());
+    SDL_FreeWAV(buffer);
+
+    EXPECT_EQ(spec.freq, 22050);
+    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(spec.channels, 1);
+    ASSERT_FALSE(samples.empty());
+    const double seconds = double(samples.size()) / 22050.0;
+    EXPECT_GE(seconds, c.minSeconds);
+    EXPECT_LE(seconds, c.maxSeconds);
+
+    int peak = 0;
+    for (Sint16 s : samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_LT(peak, 32000) << "clipping";
+    EXPECT_GT(peak, 3000) << "nearly silent";
+    EXPECT_LE(std::abs(int(samples.front())), 100);
+    EXPECT_LE(std::abs(int(samples.back())), 100);
+  }
+}
+
+}  // namespace

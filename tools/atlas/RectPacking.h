@@ -1,0 +1,29 @@
+#pragma once
+// Places sprite rectangles on one atlas page with stb_rect_pack.
+#include <optional>
+#include <vector>
+
+namespace atlas {
+
+struct Size {
+  int w = 0;
+  int h = 0;
+};
+
+struct Position {
+  int x = 0;
+  int y = 0;
+};
+
+struct Packing {
+  Size page;
+  std::vector<Position> positions;  // same order as the sizes that were packed
+};
+
+// Packs every rectangle with at least `padding` pixels between any two of them, on the smallest
+// power-of-two page (by area, then the squarer one) whose sides stay within `maxSide`; the page
+// is then cropped to the rectangles' bounds.
+// Returns nothing when they do not fit or a size is not positive.
+std::optional<Packing> PackRects(const std::vector<Size>& sizes, int padding, int maxSide);
+
+}  // namespace atlas
