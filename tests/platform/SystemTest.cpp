@@ -1,0 +1,33 @@
+// System facts: language tags, overrides.
+#include <gtest/gtest.h>
+
+#include "platform/System.h"
+
+using namespace platform;
+
+TEST(SystemTest, LocaleTagsMapToLanguages) {
+  struct Case {
+    const char* tag;
+    SystemLanguage lang;
+  } cases[] = {
+      {"zh-Hans", SystemLanguage::ChineseSimplified}, {"zh_CN", SystemLanguage::ChineseSimplified},
+      {"zh-SG", SystemLanguage::ChineseSimplified},   {"zh-Hant", SystemLanguage::ChineseTraditional},
+      {"zh_TW", SystemLanguage::ChineseTraditional},  {"zh-HK", SystemLanguage::ChineseTraditional},
+      {"zh-MO", SystemLanguage::ChineseTraditional},  {"zh", SystemLanguage::Chinese},
+      {"en", SystemLanguage::English},                {"en-US", SystemLanguage::English},
+      {"fr-FR", SystemLanguage::Other},
+  };
+  for (const Case& c : cases) EXPECT_EQ(System::LanguageFromTag(c.tag), c.lang) << c.tag;
+}
+
+TEST(SystemTest, OverridesWin) {
+  System::SetLanguageOverride("zh-Hant");
+  EXPECT_EQ(System::Language(), SystemLanguage::ChineseTraditional);
+  System::SetLanguageOverride(std::nullopt);
+  System::SetOfflineOverride(true);
+  EXPECT_FALSE(System::NetworkReachable());
+  System::SetOfflineOverride(std::nullopt);
+  System::SetPersistentDataPathOverride("/tmp/skewers-system-test");
+  EXPECT_EQ(System::PersistentDataPath(), "/tmp/skewers-system-test/");
+  System::SetPersistentDataPathOverride(std::nullopt);
+}
