@@ -1,0 +1,174 @@
+#include "engine/table/Table.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/io/FileManage.h"
+#include "engine/serializer/Serializer.h"
+#include "engine/util/Base64.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+using DirectoryType = FileManage::DirectoryType;
+
+std::string RelativeTablePath(const ProtoBuf::ClassInfo& info) {
+  const auto& name = info.contract->mTableName;
+  if (name && !name->empty()) return "DB/" + *name;
+  return "DB/" + info.simpleName + ".table";
+}
+
+Bytes EncodedLine(const IMTableRow& row) {
+  const auto* model = dynamic_cast<const IProtoModel*>(&row);
+  if (!model) throw ProtoBuf::ProtoException("Row " + row.KeyString() + " cannot encode itself.");
+  const std::string line = Base64Encode(model->ToBytes());
+  return Bytes(line.begin(), line.end());
+}
+
+void RemoveQuietly(const std::string& file) {
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+}
+}  // namespace
+
+Table::Table(const RowClass& t) : rowClass_(&t) {
+  const ProtoBuf::ClassInfo& info = t.classInfo();
+  if (!info.contract)
+    throw ProtoBuf::ProtoException("Class " + info.simpleName + " has no ProtoContractAttribute and cannot have a table.");
+  path = FileManage::PathFormat(RelativeTablePath(info), info.contract->mDirectoryType);
+  InitTableFromFile(t);
+  for (const ProtoBuf::MemberDescriptor& member : info.members) {
+    if (!member.isProperty) fiedlInfos.emplace(member.name, &member);
+  }
+}
+
+void Table::InitTableFromFile(const RowClass& t) {
+  const ProtoBuf::ClassInfo& info = t.classInfo();
+  for (const std::string& line : FileManage::ReadLines(path, DirectoryType::UNKNOWN)) {
+    const std::optional<Bytes> bytes = Base64Decode(line);
+    if (!bytes) throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + line);
+    Row row = t.toRow(ProtoBuf::Serializer::Deserialize(info, *bytes).ptr);
+    if (row) Add(row->KeyString(), row);
+  }
+}
+
+void Table::SaveToFile() {
+  const std::string temporary = path + ".saving";
+  std::unique_ptr<GFileStream> stream = FileManage::OpenFileStream(temporary, DirectoryType::UNKNOWN);
+  if (!stream) {
+    platform::Log::Error("Table file " + path + " kept as it was: no file to write the rows to.");
+    return;
+  }
+  bool written = true;
+  try {
+    for (const Item& item : table) {
+      FileManage::AppendLineBytes(stream.get(), EncodedLine(*item.second));
+      if (stream->Failed()) break;
+    }
+    written = !stream->Failed();
+    if (written) stream->SyncToDisk();
+    stream->Dispose();
+  } catch (const ProtoBuf::ProtoException&) {
+    stream.reset();
+    RemoveQuietly(temporary);
+    throw;
+  } catch (const std::exception& e) {
+    platform::Log::Info(std::string("IO error .") + e.what());
+    written = false;
+  }
+  if (!written) {
+    stream.reset();
+    RemoveQuietly(temporary);
+    platform::Log::Error("Table file " + path + " kept as it was: the new rows could not be written.");
+    return;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    RemoveQuietly(temporary);
+    platform::Log::Error("Table file " + path + " kept as it was: " + ec.message());
+  }
+}
+
+void Table::Add(const std::string& key, Row value) {
+  if (ContainsKey(key)) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+  table.emplace_back(key, std::move(value));
+  tableIndex_.emplace(key, std::prev(table.end()));
+}
+
+bool Table::Remove(const std::string& key) {
+  auto found = tableIndex_.find(key);
+  if (found == tableIndex_.end()) return false;
+  table.erase(found->second);
+  tableIndex_.erase(found);
+  return true;
+}
+
+bool Table::Contains(const Item& item) const {
+  auto found = tableIndex_.find(item.first);
+  return found != tableIndex_.end() && found->second->second == item.second;
+}
+
+bool Table::TryGetValue(const std::string& key, Row& value) const {
+  auto found = tableIndex_.find(key);
+  if (found == tableIndex_.end()) return false;
+  value = found->second->second;
+  return true;
+}
+
+void Table::Clear() {
+  table.clear();
+  tableIndex_.clear();
+}
+
+void Table::CopyTo(std::vector<Item>&, int) const {
+  throw std::logic_error("The method or operation is not implemented.");
+}
+
+const Table::Row& Table::operator[](const std::string& key) const {
+  auto found = tableIndex_.find(key);
+  if (found == tableIndex_.end()) throw std::out_of_range("The given key '" + key + "' was not present in the table.");
+  return found->second->second;
+}
+
+void Table::Set(const std::string& key, Row value) {
+  auto found = tableIndex_.find(key);
+  if (found == tableIndex_.end())
+    Add(key, std::move(value));
+  else
+    found->second->second = std::move(value);
+}
+
+std::vector<std::string> Table::Keys() const {
+  std::vector<std::string> keys;
+  for (const Item& item : table) keys.push_back(item.first);
+  return keys;
+}
+
+std::vector<Table::Row> Table::Values() const {
+  std::vector<Row> rows;
+  for (const Item& item : table) rows.push_back(item.second);
+  return rows;
+}
+
+const ProtoBuf::MemberDescriptor& Table::FieldNamed(const std::string& fieldName) const {
+  auto found = fiedlInfos.find(fieldName);
+  if (found == fiedlInfos.end())
+    throw std::invalid_argument("Class " + rowClass_->classInfo().simpleName + " has no field " + fieldName + ".");
+  return *found->second;
+}
+
+const void* Table::RowObject(const IMTableRow& row) const {
+  const void* obj = rowClass_->objectOf(row);
+  if (!obj)
+    throw std::invalid_argument("Row " + row.KeyString() + " is not a " + rowClass_->classInfo().simpleName + ".");
+  return obj;
+}
+
+ProtoBuf::ProtoValue Table::PresentValue(const ProtoBuf::MemberDescriptor& field, const void* obj) {
+  ProtoBuf::ProtoValue value = field.get(obj);
+  if (value.IsAbsent()) throw std::invalid_argument("Field " + field.name + " holds no value to compare.");
+  return value;
+}
+
+}  // namespace engine
