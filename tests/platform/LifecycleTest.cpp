@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Time.h"
 #include "support/WorldFixture.h"
 
 using namespace platform;

@@ -63,7 +63,7 @@ void Scheduler::RunDue(double now) {
   // Delayed calls in the order they fall due (ties: the order they were made).
   std::vector<Call> due;
   std::erase_if(calls_, [&](Call& c) {
-    if (c.at > now + 1e-9) return false;
+    if (c.at > now + 1e-6) return false;
     due.push_back(std::move(c));
     return true;
   });
@@ -82,7 +82,7 @@ void Scheduler::RunDue(double now) {
     }
     auto wait = r.handle.promise().wait;
     bool isDue = (wait == RoutineWait::NextFrame && Time::frameCount() > r.startedFrame) ||
-                 (wait == RoutineWait::Seconds && r.resumeAt <= now + 1e-9);
+                 (wait == RoutineWait::Seconds && r.resumeAt <= now + 1e-6);
     if (isDue) ready.push_back(r);
     return isDue;
   });

@@ -85,14 +85,14 @@ struct TweenCore {
     if (!Live()) return true;
     if (delayLeft > 0) {
       delayLeft -= dt;
-      if (delayLeft > 1e-9) return false;
+      if (delayLeft > 1e-6) return false;
       dt = -delayLeft;
       delayLeft = 0;
     }
     if (!begun) Begin();
     elapsed += dt;
     if (duration <= 0) elapsed = 0, duration = 0;
-    while (duration <= 0 || elapsed >= duration - 1e-9) {
+    while (duration <= 0 || elapsed >= duration - 1e-6) {
       const bool last = loops >= 0 && completedLoops + 1 >= loops;
       if (last || duration <= 0) {
         Apply(1.0, completedLoops);

@@ -84,6 +84,7 @@ Button* EventSystem::FindButton(const std::string& id, Lookup* result) const {
 }
 
 Vec2 EventSystem::CenterOf(const Button& button) {
+  LayoutCanvases();  // the screen may have changed since the last frame
   const SceneObject* o = button.gameObject();
   const Rect r = o->LocalRect();
   return o->LocalToWorld().Apply({r.x + r.w / 2, r.y + r.h / 2});
