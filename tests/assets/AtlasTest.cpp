@@ -165,6 +165,10 @@ TEST_F(PackedFixture, AtlasTooLargeForOnePageFailsWithoutOutput) {
   EXPECT_NE(error.find("atlas Big: 2 sprites (largest 50x50) do not fit on one 64x64 page"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(dir_ / "out/Big.png"));
   EXPECT_FALSE(fs::exists(dir_ / "out/Big.json"));
+
+  const std::vector<atlas::SpriteSource> oversized = {MakeSprite("Banner", 65, 10, 0xFF000000u)};
+  EXPECT_FALSE(atlas::BuildAtlas("Big", oversized, dir_ / "out", {.padding = 2, .maxSide = 64}, error));
+  EXPECT_NE(error.find("atlas Big: sprite Banner is 65x10, larger than a whole 64x64 page"), std::string::npos) << error;
 }
 
 }  // namespace

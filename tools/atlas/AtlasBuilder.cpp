@@ -109,14 +109,22 @@ bool BuildAtlas(const std::string& atlasName, const std::vector<SpriteSource>& s
     sizes.push_back({images[i].w, images[i].h});
   }
 
+  const std::string limit = std::to_string(options.maxSide) + "x" + std::to_string(options.maxSide);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    if (images[i].w > options.maxSide || images[i].h > options.maxSide) {
+      error = prefix + "sprite " + sorted[i].name + " is " + std::to_string(images[i].w) + "x" +
+              std::to_string(images[i].h) + ", larger than a whole " + limit + " page";
+      return false;
+    }
+  }
   const auto packing = PackRects(sizes, options.padding, options.maxSide);
   if (!packing) {
     const auto largest = std::max_element(images.begin(), images.end(), [](const Image& a, const Image& b) {
       return std::int64_t(a.w) * a.h < std::int64_t(b.w) * b.h;
     });
     error = prefix + std::to_string(sorted.size()) + " sprites (largest " + std::to_string(largest->w) +
-            "x" + std::to_string(largest->h) + ") do not fit on one " + std::to_string(options.maxSide) +
-            "x" + std::to_string(options.maxSide) + " page; split the folder or shrink the sprites";
+            "x" + std::to_string(largest->h) + ") do not fit on one " + limit +
+            " page; split the folder or shrink the sprites";
     return false;
   }
 
