@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "platform/ads/AdNetworkSettings.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -52,6 +53,7 @@ void ApplyOptions(const Options& o) {
   platform::System::SetPersistentDataPathOverride(o.dataDir);
   platform::System::SetStreamingAssetsPathOverride(o.packageDir);
   platform::PlayerPrefs::Reload();
+  platform::adnet::SetAdNetworkMode(o.ads);
   if (o.seed)
     platform::Random::Seed(*o.seed);
   else
