@@ -53,4 +53,14 @@ class Behaviour : public Base {
   }
 };
 
+// Defined here so that every user of a component handle sees it.
+template <class T>
+Ref<T>::Ref(T* target) {
+  if (!target) return;
+  if constexpr (std::is_base_of_v<Component, T>)
+    target_ = std::static_pointer_cast<T>(static_cast<Component*>(target)->shared_from_this());
+  else
+    target_ = target->shared_from_this();
+}
+
 }  // namespace platform

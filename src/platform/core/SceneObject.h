@@ -112,13 +112,4 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
 inline bool Component::IsAlive() const { return !destroyed_ && owner_ && owner_->IsAlive(); }
 
-template <class T>
-Ref<T>::Ref(T* target) {
-  if (!target) return;
-  if constexpr (std::is_base_of_v<Component, T>)
-    target_ = std::static_pointer_cast<T>(static_cast<Component*>(target)->shared_from_this());
-  else
-    target_ = target->shared_from_this();
-}
-
 }  // namespace platform
