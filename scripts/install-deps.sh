@@ -3,7 +3,7 @@
 # Only what is missing is installed, with sudo when not root.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libphysfs-dev
   nlohmann-json3-dev libssl-dev libstb-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
