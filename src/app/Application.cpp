@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "platform/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
@@ -97,6 +99,8 @@ int Run(int argc, char** argv) {
   int status;
   if (options.headless || !TheWindowLoop()) {
     platform::Screen::Set(1080, 1920);
+    std::optional<platform::OffscreenScreenshots> offscreen;
+    if (options.offscreen) offscreen.emplace();
     world.LoadScene(scene);
     status = RunHeadless(options);
   } else {

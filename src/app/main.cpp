@@ -1,3 +1,7 @@
 #include "app/Application.h"
+#include "app/WindowLoop.h"
 
-int main(int argc, char** argv) { return app::Run(argc, argv); }
+int main(int argc, char** argv) {
+  app::InstallGamePlatform();
+  return app::Run(argc, argv);
+}

@@ -1,0 +1,181 @@
+#include "platform/render/UiRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/assets/AtlasPage.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ToSdl(const Color& c, float alphaScale = 1) {
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alphaScale)};
+}
+
+// A rectangle of local space with the part of a texture it shows (v grows downwards).
+struct Quad {
+  float x0, y0, x1, y1;
+  float u0 = 0, v0 = 1, u1 = 1, v1 = 0;  // (u0, v0) at (x0, y0): bottom-left
+};
+
+void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels, SDL_Color color) {
+  const Vec2 corners[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
+  const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = toPixels.Apply(corners[i]);
+    vertices[i] = {{p.x, p.y}, color, uv[i]};
+  }
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  if (SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6) != 0) {
+    static bool reported = false;
+    if (!reported) Log::Error(std::string("render: cannot draw geometry: ") + SDL_GetError());
+    reported = true;
+  }
+}
+
+float CanvasScaleOf(const SceneObject* object) {
+  while (object->parent()) object = object->parent();
+  const auto* canvas = object->GetComponent<Canvas>();
+  return canvas ? canvas->scaleFactor() : 1.0f;
+}
+
+// Shrinks a rect to the sprite's aspect ratio, centred.
+void FitAspect(Quad& q, float spriteW, float spriteH) {
+  const float w = q.x1 - q.x0, h = q.y1 - q.y0;
+  if (spriteW <= 0 || spriteH <= 0 || w <= 0 || h <= 0) return;
+  const float aspect = spriteW / spriteH;
+  if (w / h > aspect) {
+    const float fitted = h * aspect;
+    q.x0 += (w - fitted) / 2, q.x1 = q.x0 + fitted;
+  } else {
+    const float fitted = w / aspect;
+    q.y0 += (h - fitted) / 2, q.y1 = q.y0 + fitted;
+  }
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+
+UiRenderer::~UiRenderer() {
+  for (auto& entry : pages_)
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+}
+
+void UiRenderer::DrawFrame() {
+  const SDL_Color bg = ToSdl(background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  Draw(BuildDrawList());
+}
+
+void UiRenderer::Draw(const std::vector<DrawItem>& items) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  // The layout used the screen size; the output may differ (high-density displays).
+  const float kx = Screen::width() > 0 ? float(outW) / float(Screen::width()) : 1.0f;
+  const float ky = Screen::height() > 0 ? float(outH) / float(Screen::height()) : 1.0f;
+  for (const DrawItem& item : items) {
+    const Graphic* graphic = item.graphic;
+    if (graphic->color.a <= 0) continue;
+    const float scale = CanvasScaleOf(graphic->gameObject());
+    const Affine2 canvasToPixels{scale * kx, 0, 0, -scale * ky, 0, float(outH)};
+    if (item.clipped) {
+      const Rect& c = item.clip;
+      const int x0 = int(std::floor(c.x * scale * kx)), x1 = int(std::ceil((c.x + c.w) * scale * kx));
+      const int y0 = int(std::floor(outH - (c.y + c.h) * scale * ky)), y1 = int(std::ceil(outH - c.y * scale * ky));
+      if (x1 <= x0 || y1 <= y0) continue;
+      const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+      SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    const Affine2 toPixels = item.toCanvas.Then(canvasToPixels);
+    if (dynamic_cast<const Image*>(graphic))
+      DrawImage(item, toPixels);
+    else if (dynamic_cast<const Label*>(graphic))
+      DrawLabel(item, toPixels, scale * ky);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+  ForgetDeadPages();
+}
+
+void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
+  const auto& image = static_cast<const Image&>(*item.graphic);
+  const Rect r = image.gameObject()->LocalRect();
+  Quad q{r.x, r.y, r.x + r.w, r.y + r.h};
+  SDL_Texture* texture = nullptr;
+  if (const Sprite* sprite = image.sprite.get()) {
+    const PageTexture* page = sprite->page ? TextureOf(sprite->page) : nullptr;
+    if (!page) return;  // an unreadable page was reported when it was decoded
+    texture = page->texture;
+    q.u0 = float(sprite->x) / page->width, q.u1 = float(sprite->x + sprite->w) / page->width;
+    q.v1 = float(sprite->y) / page->height, q.v0 = float(sprite->y + sprite->h) / page->height;
+    if (image.preserveAspect) FitAspect(q, float(sprite->w), float(sprite->h));
+  }
+  if (image.filled) {
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    q.x1 = q.x0 + (q.x1 - q.x0) * amount;
+    q.u1 = q.u0 + (q.u1 - q.u0) * amount;
+  }
+  DrawQuad(renderer_, texture, q, toPixels, ToSdl(image.color));
+}
+
+void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float pixelsPerUnit) {
+  const auto& label = static_cast<const Label&>(*item.graphic);
+  const Rect r = label.gameObject()->LocalRect();
+  const int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelsPerUnit));
+  const TextImage* text = texts_.Get(label, pixelSize, static_cast<int>(std::floor(r.w * pixelsPerUnit)));
+  if (!text) return;
+  const float w = text->width / pixelsPerUnit, h = text->height / pixelsPerUnit;
+  const float outline = text->outlinePixels / pixelsPerUnit;
+  const int horizontal = static_cast<int>(label.alignment) % 3, vertical = static_cast<int>(label.alignment) / 3;
+  // The block is placed as the text without outline would be; the outline reaches past it.
+  float x = horizontal == 0 ? r.x : horizontal == 1 ? r.x + (r.w - (w - 2 * outline)) / 2 : r.x + r.w - (w - 2 * outline);
+  float top = vertical == 0 ? r.y + r.h : vertical == 1 ? r.y + (r.h + (h - 2 * outline)) / 2 : r.y + (h - 2 * outline);
+  x -= outline, top += outline;
+  const Quad q{x, top - h, x + w, top};
+  if (text->outline) DrawQuad(renderer_, text->outline, q, toPixels, ToSdl(label.outlineColor, label.color.a));
+  DrawQuad(renderer_, text->fill, q, toPixels, ToSdl(label.color));
+}
+
+const UiRenderer::PageTexture* UiRenderer::TextureOf(const std::shared_ptr<AtlasPage>& page) {
+  auto it = pages_.find(page.get());
+  if (it == pages_.end()) {
+    PageTexture entry{page};
+    if (SDL_Surface* surface = page->Surface()) {
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.width = surface->w, entry.height = surface->h;
+      if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+      } else {
+        Log::Error("render: no texture for atlas page " + page->name() + ": " + SDL_GetError());
+      }
+    }
+    it = pages_.emplace(page.get(), entry).first;
+  }
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void UiRenderer::ForgetDeadPages() {
+  for (auto it = pages_.begin(); it != pages_.end();) {
+    if (!it->second.page.expired()) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    it = pages_.erase(it);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Draws the user interface with an SDL renderer, reading only the draw list: images (atlas sprites,
+// or plain rectangles without a sprite) with colour, alpha, fill and preserved aspect; labels;
+// any scale and rotation about the pivot (every graphic is a textured quad); rect-mask clips.
+// Canvas space (origin bottom-left, y up, reference units) becomes window pixels by the canvas's
+// scale factor. Page and text textures are cached per renderer.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/TextTextures.h"
+#include "platform/ui/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class AtlasPage;
+
+class UiRenderer {
+ public:
+  // The renderer is borrowed; it must outlive this object.
+  explicit UiRenderer(SDL_Renderer* renderer);
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Clears to `background` and draws every canvas as it stands now (does not present).
+  void DrawFrame();
+  void Draw(const std::vector<DrawItem>& items);
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  Color background = Color::Hex(0x000000);
+  size_t cachedTextCount() const { return texts_.size(); }
+
+ private:
+  struct PageTexture {
+    std::weak_ptr<AtlasPage> page;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  const PageTexture* TextureOf(const std::shared_ptr<AtlasPage>& page);
+  void DrawImage(const DrawItem& item, const Affine2& toPixels);
+  void DrawLabel(const DrawItem& item, const Affine2& toPixels, float pixelsPerUnit);
+  void ForgetDeadPages();
+
+  SDL_Renderer* renderer_;
+  TextTextures texts_;
+  std::map<const AtlasPage*, PageTexture> pages_;
+};
+
+}  // namespace platform
