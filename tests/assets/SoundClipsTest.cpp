@@ -28,18 +28,18 @@ TEST(SoundClips, EveryClipIsMono16BitAt22050HzWithQuietEdgesAndNoClipping) {
     SCOPED_TRACE(c.name);
     const auto bytes = archive.Read(std::string("audio/") + c.name + ".wav");
     ASSERT_TRUE(bytes);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &spec, &buffer, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &wavFormat, &buffer, &length), nullptr)
         << SDL_GetError();
     std::vector<Sint16> samples(length / 2);
     std::copy_n(reinterpret_cast<const Sint16*>(buffer), samples.size(), samples.begin());
     SDL_FreeWAV(buffer);
 
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(wavFormat.freq, 22050);
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
+    EXPECT_EQ(wavFormat.channels, 1);
     ASSERT_FALSE(samples.empty());
     const double seconds = double(samples.size()) / 22050.0;
     EXPECT_GE(seconds, c.minSeconds);
