@@ -1,15 +1,168 @@
 #include "game/QX03Manager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "ads/AdsManager.h"
+#include "game/GameSprites.h"
+#include "game/QX003CmpEffect.h"
+#include "game/QX03GamePanel.h"
 #include "platform/Log.h"
+#include "platform/core/World.h"
+#include "screens/QX03ChooseDiffPanel.h"
+#include "screens/QX03HelpPanel.h"
+#include "screens/QX03MessageBox.h"
+#include "screens/QX03NovicePanel.h"
+#include "screens/QX03ResultPanel.h"
+#include "screens/QX03StartPanel.h"
+#include "services/QX03SoundManager.h"
+#include "services/QX03UseDataManager.h"
 
 namespace game {
+
+namespace {
+template <class Panel>
+void Show(const platform::Ref<Panel>& panel) {
+  if (panel)
+    panel->OnShow();
+  else
+    platform::Log::Error("QX03Manager: a panel to show is missing from the scene");
+}
+template <class Panel>
+void Hide(const platform::Ref<Panel>& panel) {
+  if (panel) panel->OnHide();
+}
+}  // namespace
+
+void QX03Manager::onCreate() { instance_ = platform::Ref<QX03Manager>(this); }
+
+std::shared_ptr<platform::Component> QX03Manager::Clone() const { return std::make_shared<QX03Manager>(*this); }
 
 bool QX03Manager::isClick() const {
   if (moveItemNum == 0) return true;
   platform::Log::Info("移动值:" + std::to_string(moveItemNum));
   return false;
 }
+
+QX03Manager::Hold QX03Manager::TakeHold() {
+  AddNum();
+  return Hold{game_, true};
+}
+
+void QX03Manager::Release(Hold& hold) {
+  if (hold.active && hold.game == game_) RemoveNum();
+  hold = Hold{};
+}
+
+void QX03Manager::ResetCount() {
+  moveItemNum = 0;
+  ++game_;
+}
+
+void QX03Manager::OnChooseDifficulty() {
+  Hide(startPanel);
+  Show(chooseDiffPanel);
+}
+
+void QX03Manager::OnStartGame(GameDiff_QX03 type) {
+  score = 0;
+  nowDiff = type;
+  ResetCount();
+  Hide(chooseDiffPanel);
+  Show(gamePanel);
+  // The tutorial belongs to Easy games only; the Easy set-up shows it again.
+  Hide(novicePanel);
+  if (!gamePanel) return;
+  gamePanel->nowDiff = type;
+  gamePanel->InitGameParm();
+}
+
+void QX03Manager::LeaveBoard() {
+  if (gamePanel) gamePanel->StopGameAnimations();
+  Hide(novicePanel);
+  Hide(gamePanel);
+}
+
+void QX03Manager::OnBackHomePage() {
+  LeaveBoard();
+  Show(startPanel);
+}
+
+void QX03Manager::OnBackChoosePanel() {
+  LeaveBoard();
+  Show(chooseDiffPanel);
+}
+
+void QX03Manager::OnShowHelpPanel() { Show(helpPanel); }
+
+void QX03Manager::OnGameOver(bool isOpen) {
+  if (isOpen) {
+    using services::QX03UseDataManager;
+    const int stored = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
+    const int reached = nowDiff == GameDiff_QX03::Diff04 ? 99 : static_cast<int>(nowDiff);
+    QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, std::max(reached, stored));
+  }
+  Show(resultPanel);
+}
+
+void QX03Manager::OnNextStepEvent() {
+  if (novicePanel) novicePanel->OnNextStep();
+}
+
+void QX03Manager::OnMoveGrid() {
+  if (gamePanel) gamePanel->OnMoveGrid();
+}
+
+void QX03Manager::AddScore(std::int32_t value) {
+  score += value;
+  const int diff = static_cast<int>(nowDiff);
+  if (services::QX03UseDataManager::GET_HISTORIC_SCORE(diff) < score)
+    services::QX03UseDataManager::SET_HISTORIC_SCORE(diff, score);
+}
+
+void QX03Manager::CreateCmpEffect(platform::Vec3 endPos, std::function<void()> action) {
+  Release(cmpEffectHold_);  // one effect at a time: its hold keeps every step that could make another away
+  cmpEffectHold_ = TakeHold();
+  if (!cmpEffectClone || !effectCont) {
+    platform::Log::Error("QX03Manager: no completion effect in the scene, the skewer reaches its customer at once");
+    if (action) action();
+    return;
+  }
+  platform::SceneObject* copy = platform::World::Get().Instantiate(*cmpEffectClone->gameObject(), effectCont.get());
+  copy->SetActive(true);
+  copy->localScale = platform::Vec3::One();
+  copy->SetLocalPosition({0, 0, 0});
+  copy->GetComponent<QX003CmpEffect>()->OnRePlay(endPos, std::move(action));
+  if (auto* sound = services::QX03SoundManager::Instance()) sound->CmpEffVoice();
+}
+
+void QX03Manager::StopCmpEffects() {
+  if (effectCont) {
+    const auto children = effectCont->children();
+    for (auto& child : children)
+      if (child->GetComponent<QX003CmpEffect>()) platform::World::Get().Destroy(child.get());
+  }
+  Release(cmpEffectHold_);
+}
+
+std::string QX03Manager::TypeSpritePath(GameItemType_QX03 itemType) {
+  return "Image/ItemIcons/ItemIcon0" + std::to_string(static_cast<int>(itemType));
+}
+
+std::string QX03Manager::ResultSpritePath(GameItemType_QX03 itemType) {
+  return "Image/ItemRIcons/ItemRIcon0" + std::to_string(static_cast<int>(itemType));
+}
+
+platform::SpritePtr QX03Manager::GetTypeSprite(GameItemType_QX03 itemType) const {
+  return GameSprites::GetSprite(TypeSpritePath(itemType));
+}
+
+platform::SpritePtr QX03Manager::GetResultSprite(GameItemType_QX03 itemType) const {
+  return GameSprites::GetSprite(ResultSpritePath(itemType));
+}
+
+platform::SpritePtr QX03Manager::GetSpriteOfPath(const std::string& path) const { return GameSprites::GetSprite(path); }
+
+void QX03Manager::RequestAd() { ads::AdsManager::Show(nullptr, false); }
 
 }  // namespace game

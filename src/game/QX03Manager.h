@@ -1,30 +1,109 @@
 #pragma once
-// The hub of the game scene. For now: the moving-piece count, the board's one input gate.
+// The hub of the game scene: panel references and screen routing, the running score, the
+// completion effect, sprite paths, and the moving-piece count, the board's one input gate.
 // Every animation that must end before the player may act again takes a hold with AddNum()
 // and releases it with RemoveNum(); the board takes a press only while isClick() holds.
+//
+// Holds are handed out as Hold tokens: a token releases at most once, and a token taken before
+// the count was reset for a new game releases nothing. So an animation left over from an earlier
+// deal or game can never release a hold that belongs to the game now running.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "game/GameDiff_QX03.h"
+#include "game/GameItemType_QX03.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Sprite.h"
+
+namespace screens {
+class QX03MessageBox;
+class QX03StartPanel;
+class QX03ChooseDiffPanel;
+class QX03ResultPanel;
+class QX03HelpPanel;
+class QX03NovicePanel;
+}  // namespace screens
 
 namespace game {
 
-class QX03Manager : public platform::Behaviour<QX03Manager> {
+class QX03GamePanel;
+class QX003CmpEffect;
+
+class QX03Manager : public platform::Component {
  public:
   static QX03Manager* Instance() { return instance_.get(); }
 
+  // --- scene references
+  platform::Ref<screens::QX03MessageBox> messageBox;
+  platform::Ref<screens::QX03StartPanel> startPanel;
+  platform::Ref<screens::QX03ChooseDiffPanel> chooseDiffPanel;
+  platform::Ref<QX03GamePanel> gamePanel;
+  platform::Ref<screens::QX03ResultPanel> resultPanel;
+  platform::Ref<screens::QX03HelpPanel> helpPanel;
+  platform::Ref<screens::QX03NovicePanel> novicePanel;
+  platform::Ref<platform::SceneObject> effectCont;
+  platform::Ref<QX003CmpEffect> cmpEffectClone;
+
+  // --- state
   std::int32_t score = 0;
   GameDiff_QX03 nowDiff = GameDiff_QX03::Diff01;
   std::int32_t moveItemNum = 0;
 
+  // --- input gate
   // True when no hold is outstanding; otherwise logs "移动值:" and the count.
   bool isClick() const;
   void AddNum() { ++moveItemNum; }
   void RemoveNum() { --moveItemNum; }
 
-  void onCreate() override { instance_ = platform::Ref<QX03Manager>(this); }
+  struct Hold {
+    std::uint64_t game = 0;
+    bool active = false;
+    explicit operator bool() const { return active; }
+  };
+  Hold TakeHold();
+  // Releases the hold once; a token of an earlier game, or one already released, does nothing.
+  void Release(Hold& hold);
+  // The count back to 0 for a new game; every token taken before is void from now on.
+  void ResetCount();
+
+  // --- routing
+  void OnChooseDifficulty();
+  void OnStartGame(GameDiff_QX03 type);
+  void OnReStartGame() { OnStartGame(nowDiff); }
+  void OnBackHomePage();
+  void OnBackChoosePanel();
+  void OnShowHelpPanel();
+  void OnGameOver(bool isOpen);
+  void OnNextStepEvent();
+  void OnMoveGrid();
+
+  // --- score and effect
+  void AddScore(std::int32_t value);
+  void CreateCmpEffect(platform::Vec3 endPos, std::function<void()> action);
+  // Releases the hold of the completion effect that has reached its customer.
+  void ReleaseCmpEffectHold() { Release(cmpEffectHold_); }
+  // Destroys every completion effect under way (its callback never runs) and releases its hold.
+  void StopCmpEffects();
+
+  // --- sprites
+  static std::string TypeSpritePath(GameItemType_QX03 itemType);
+  static std::string ResultSpritePath(GameItemType_QX03 itemType);
+  platform::SpritePtr GetTypeSprite(GameItemType_QX03 itemType) const;
+  platform::SpritePtr GetResultSprite(GameItemType_QX03 itemType) const;
+  platform::SpritePtr GetSpriteOfPath(const std::string& path) const;
+
+  // --- ads: leaving or restarting a game asks for one, without callback and not forced.
+  static void RequestAd();
+
+  void onCreate() override;
+  std::shared_ptr<platform::Component> Clone() const override;
 
  private:
+  void LeaveBoard();
+  std::uint64_t game_ = 1;
+  Hold cmpEffectHold_;
   static inline platform::Ref<QX03Manager> instance_;
 };
 

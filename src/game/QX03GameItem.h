@@ -1,0 +1,58 @@
+#pragma once
+// One ingredient piece, one per lane. It counts down every step and, at 0, jumps up by as many
+// rows as its kind says; a translucent shadow shows where it will land. While a move is in
+// flight the piece owns exactly one hold on the hub's count.
+#include <cstdint>
+#include <optional>
+
+#include "game/GameItemType_QX03.h"
+#include "game/QX03Manager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Graphic.h"
+
+namespace game {
+
+class QX03GameItem : public platform::Behaviour<QX03GameItem> {
+ public:
+  using Hold = QX03Manager::Hold;
+
+  platform::Ref<platform::Image> img;
+  platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above
+  platform::Ref<platform::Label> stepTxt;
+  platform::Ref<platform::Label> stepTxt2;
+  GameItemType_QX03 itemType = GameItemType_QX03::Type01;
+  float nowPos = 0;   // row: target y / 136
+  float stepNum = 0;  // countdown start and jump in rows
+  std::int32_t nowStep = 0;
+  float offsetY = 0;  // how far above y = 680 the last move ended
+  std::int32_t score = 0;
+  platform::Vec3 endPos;
+  std::optional<platform::Tween> moveTweener;
+  std::optional<platform::Tween> tweener;  // the warning pulse
+
+  void Init(GameItemType_QX03 type, platform::Vec3 pos);
+  // One step; stepHold is the hold the board took for this piece.
+  void OnNextEvent(Hold stepHold);
+  // The arrow nudge, one row up; moveHold is the hold the board took for it.
+  void OnManualMove(Hold moveHold);
+  // Ends the animations and destroys the piece at once; releases no hold.
+  void RemoveThis();
+  std::int32_t GetScore() const { return score; }
+
+  // Ends a move in flight at its target without its end handler, and gives back its hold.
+  // Deals and leaving the board use it so that no hold outlives its piece or its game.
+  void FinishMoveAtOnce();
+  bool isMoving() const { return moveTweener.has_value(); }
+
+ private:
+  void OnMoveEvent(Hold hold);
+  void StartMove(Hold hold);
+  void MoveEndEvent();
+  void ClearMTweener();
+  void WarningEffect();
+  void ShowStep();
+  Hold moveHold_;
+};
+
+}  // namespace game

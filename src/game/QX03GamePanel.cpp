@@ -1,0 +1,249 @@
+// The board's set-up: difficulty parameters, background cells, the three deals.
+#include "game/QX03GamePanel.h"
+
+#include <string>
+
+#include "game/QX03GameConfig.h"
+#include "game/QX03GameItem.h"
+#include "game/QX03PlayerData.h"
+#include "game/QX03PlayerItem.h"
+#include "platform/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/ui/GridLayout.h"
+#include "screens/QX03MessageBox.h"
+#include "screens/QX03NovicePanel.h"
+#include "services/QX03LanguageManager.h"
+#include "services/QX03UseDataManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kLaneWidth = 139;
+constexpr float kSlideSeconds = 0.5f;
+const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
+const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
+
+struct DiffParams {
+  std::int32_t maxPlayerNum, lineNum, gridNum;
+};
+
+DiffParams ParamsOf(GameDiff_QX03 diff) {
+  switch (diff) {
+    case GameDiff_QX03::Diff01: return {2, 2, 10};
+    case GameDiff_QX03::Diff02: return {3, 3, 30};
+    case GameDiff_QX03::Diff03: return {4, 4, 30};
+    case GameDiff_QX03::Diff04: return {5, 5, 30};
+    case GameDiff_QX03::Diff05: return {QX03GamePanel::kNoPlayer, 3, 30};
+    case GameDiff_QX03::Diff06: return {QX03GamePanel::kNoPlayer, 4, 30};
+    case GameDiff_QX03::Diff07: return {QX03GamePanel::kNoPlayer, 5, 30};
+  }
+  platform::Log::Error("QX03GamePanel: unknown difficulty " + std::to_string(static_cast<int>(diff)) +
+                       ", playing Easy");
+  return {2, 2, 10};
+}
+
+QX03Manager* Hub() { return QX03Manager::Instance(); }
+
+std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
+}  // namespace
+
+std::shared_ptr<platform::Component> QX03GamePanel::Clone() const {
+  return std::make_shared<QX03GamePanel>(*this);
+}
+
+void QX03GamePanel::OnStartGame(GameDiff_QX03 value) {
+  OnShow();
+  nowDiff = value;
+  InitGameParm();
+}
+
+void QX03GamePanel::InitLanguage() {
+  if (titleTxt01) titleTxt01->text = Text("最高得分");
+  if (titleTxt02) titleTxt02->text = Text("当前分数");
+}
+
+void QX03GamePanel::ShowScores() {
+  const QX03Manager* hub = Hub();
+  if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub ? hub->score : 0);
+  if (maxScoreTxt)
+    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+}
+
+void QX03GamePanel::InitGameParm() {
+  StopGameAnimations();
+  nowPlayerId = playerNum = playerCmpNum = createPlayerNum = playerId = 0;
+  gridNum = 30;
+  if (nowScoreTxt) nowScoreTxt->text = "0";
+  if (maxScoreTxt)
+    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+  // gridNum is still 30 here: the marker stands at the same height for every difficulty.
+  if (endTF) endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * static_cast<float>(gridNum) - 580};
+  if (GameCont) GameCont->SetLocalPosition({171, kHomeY, 0});
+  for (auto& slot : playerItems)
+    if (slot) slot->CLearAll();
+
+  const DiffParams params = ParamsOf(nowDiff);
+  maxPlayerNum = params.maxPlayerNum;
+  lineNum = params.lineNum;
+  gridNum = params.gridNum;
+  if (nowDiff == GameDiff_QX03::Diff01)
+    InitEaseItem();
+  else
+    InitItem();
+
+  for (size_t i = 0; i < btnList.size(); ++i)
+    if (btnList[i]) btnList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) < lineNum);
+  for (size_t i = 0; i < lockList.size(); ++i)
+    if (lockList[i]) lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
+  InitGrid();
+  InitPlayerData();
+}
+
+void QX03GamePanel::InitGrid() {
+  if (!gridCont || !gridClone) {
+    platform::Log::Error("QX03GamePanel: no cell container or cell template, the board has no background");
+    return;
+  }
+  auto& world = platform::World::Get();
+  const auto children = gridCont->children();
+  for (auto& child : children) world.Destroy(child.get());
+  const int cells = gridNum * 5 + 15;
+  for (int i = 0; i < cells; ++i) {
+    platform::SceneObject* cell = world.Instantiate(*gridClone->gameObject(), gridCont.get());
+    cell->SetActive(true);
+    cell->localScale = platform::Vec3::One();
+    cell->SetLocalPosition({0, 0, 0});
+    if (auto* image = cell->GetComponent<platform::Image>()) image->color = (i % 5) % 2 == 0 ? kCellEven : kCellOdd;
+  }
+  if (auto* layout = gridCont->GetComponent<platform::GridLayout>()) layout->Arrange();
+}
+
+void QX03GamePanel::InitPlayerData() {
+  const std::int32_t count = std::min<std::int32_t>(maxPlayerNum, 1);
+  for (std::int32_t i = 0; i < count; ++i) CreatePlayer(false);
+}
+
+void QX03GamePanel::RemoveItems() {
+  if (!itemCont) return;
+  const auto children = itemCont->children();
+  for (auto& child : children) {
+    if (auto* item = child->GetComponent<QX03GameItem>()) {
+      // RemoveThis gives back no hold: a move still in flight gives its back here.
+      item->FinishMoveAtOnce();
+      item->RemoveThis();
+    } else {
+      platform::World::Get().Destroy(child.get());
+    }
+  }
+}
+
+QX03GameItem* QX03GamePanel::CreateItem(GameItemType_QX03 type, platform::Vec3 pos) {
+  if (!itemClone || !itemCont) {
+    platform::Log::Error("QX03GamePanel: no piece template or piece container, the deal has no piece");
+    return nullptr;
+  }
+  platform::SceneObject* copy = platform::World::Get().Instantiate(*itemClone->gameObject(), itemCont.get());
+  copy->SetActive(true);
+  copy->localScale = platform::Vec3::One();
+  auto* item = copy->GetComponent<QX03GameItem>();
+  item->Init(type, pos);
+  itemList.emplace_back(item);
+  resultItemList.push_back(type);
+  return item;
+}
+
+void QX03GamePanel::InitItem() {
+  resultItemList.clear();
+  RemoveItems();
+  itemList.clear();
+  int prevRow = 3;
+  GameItemType_QX03 prevKind = GameItemType_QX03::Type01;
+  for (int i = 0; i < lineNum; ++i) {
+    int row = platform::Random::Range(0, 2);
+    if (row == prevRow) row = prevRow + 1 > 2 ? 0 : prevRow + 1;
+    const GameItemType_QX03 kind = GetItemType(prevKind);
+    CreateItem(kind, {kLaneWidth * static_cast<float>(i), QX03GameConfig::moveStep * static_cast<float>(row), 0});
+    prevRow = row;
+    prevKind = kind;
+  }
+  AddResult();
+  SlideHome();
+}
+
+GameItemType_QX03 QX03GamePanel::GetItemType(GameItemType_QX03 value) {
+  const int r = platform::Random::Range(1, kItemTypeCount + 1);
+  const int v = static_cast<int>(value);
+  if (r != v) return static_cast<GameItemType_QX03>(r);
+  return static_cast<GameItemType_QX03>(v + 1 > kItemTypeCount ? 1 : v + 1);
+}
+
+void QX03GamePanel::DealFixed(float rowsPerLane) {
+  resultItemList.clear();
+  RemoveItems();
+  itemList.clear();
+  for (int i = 0; i < lineNum; ++i)
+    CreateItem(static_cast<GameItemType_QX03>(i + 1),
+               {kLaneWidth * static_cast<float>(i), QX03GameConfig::moveStep * rowsPerLane * static_cast<float>(i), 0});
+  AddResult();
+}
+
+void QX03GamePanel::InitEaseItem() {
+  DealFixed(1);
+  QX03Manager* hub = Hub();
+  if (hub && hub->novicePanel)
+    hub->novicePanel->OnShow();
+  else
+    platform::Log::Error("QX03GamePanel: no tutorial panel to show");
+  SlideHome();
+}
+
+void QX03GamePanel::InitEaseItem02() {
+  DealFixed(4);
+  if (QX03Manager* hub = Hub()) hub->OnNextStepEvent();
+  SlideHome();
+}
+
+void QX03GamePanel::AddResult() {
+  const size_t dealt = resultItemList.size();
+  if (dealt == 0) return;
+  for (size_t i = 0; resultItemList.size() < 5; ++i) resultItemList.push_back(resultItemList[i % dealt]);
+}
+
+void QX03GamePanel::SlideHome() {
+  OnGCTweenerCmpEvent();
+  SlideTo(kHomeY);
+}
+
+void QX03GamePanel::SlideTo(float y) {
+  QX03Manager* hub = Hub();
+  if (!GameCont || !hub) {
+    platform::Log::Error("QX03GamePanel: no board container to slide");
+    return;
+  }
+  gcHold_ = hub->TakeHold();
+  platform::Vec3 to = GameCont->localPosition();
+  to.y = y;
+  gcTweener = platform::tween::MoveLocal(GameCont.get(), to, kSlideSeconds).OnComplete([this] { OnGCTweenerCmpEvent(); });
+}
+
+void QX03GamePanel::OnGCTweenerCmpEvent() {
+  if (!gcTweener) return;
+  gcTweener->Kill();
+  gcTweener.reset();
+  if (QX03Manager* hub = Hub()) hub->Release(gcHold_);
+}
+
+void QX03GamePanel::StopGameAnimations() {
+  for (auto& item : itemList)
+    if (item) item->FinishMoveAtOnce();
+  OnGCTweenerCmpEvent();
+  QX03Manager* hub = Hub();
+  if (hub) hub->StopCmpEffects();
+  for (auto& slot : playerItems)
+    if (slot) slot->StopDialog();
+  // The failure notice or the restart question belongs to the game that is going away.
+  if (hub && hub->messageBox) hub->messageBox->OnHide();
+}
+
+}  // namespace game

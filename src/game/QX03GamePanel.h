@@ -1,0 +1,127 @@
+#pragma once
+// The board: one game at a time. Set-up and deals (QX03GamePanel.cpp), the turn cycle with the
+// line check, scoring and scrolling (QX03GamePanelTurn.cpp), and the customer flow
+// (QX03GamePanelPlayers.cpp).
+//
+// Board units: lane i at x = 139 i, row r at y = 136 r, local to the piece container; the whole
+// board sits in GameCont, which slides down as pieces climb.
+//
+// Animations hold the hub's count while they run. Whenever a game is set up, left or over, the
+// board stops what is still running from before (StopGameAnimations): piece moves end at their
+// targets, the slide stops, a completion effect under way is dropped and remarks stop, each
+// giving back its hold. So a new game starts at 0 and nothing from an earlier game acts later.
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/GameDiff_QX03.h"
+#include "game/GameItemType_QX03.h"
+#include "game/QX03Manager.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "screens/QX03UIBase.h"
+
+namespace game {
+
+class QX03GameItem;
+class QX03PlayerItem;
+class QX03PlayerData;
+
+class QX03GamePanel : public screens::QX03UIBase {
+ public:
+  static constexpr std::int32_t kNoPlayer = INT32_MAX;
+  static constexpr float kHomeY = -120;
+
+  // --- scene references
+  platform::Ref<QX03GameItem> itemClone;
+  platform::Ref<platform::SceneObject> itemCont;
+  platform::Ref<platform::Image> gridClone;
+  platform::Ref<platform::SceneObject> gridCont;
+  platform::Ref<platform::SceneObject> endTF;
+  platform::Ref<platform::SceneObject> GameCont;
+  std::vector<platform::Ref<QX03PlayerItem>> playerItems;
+  std::vector<platform::Ref<platform::Image>> endImgs;
+  std::vector<platform::Ref<platform::Button>> btnList;
+  std::vector<platform::Ref<platform::Image>> lockList;
+  platform::Ref<platform::Label> titleTxt01;
+  platform::Ref<platform::Label> titleTxt02;
+  platform::Ref<platform::Label> maxScoreTxt;
+  platform::Ref<platform::Label> nowScoreTxt;
+
+  // --- the running game
+  std::vector<GameItemType_QX03> resultItemList;
+  GameDiff_QX03 nowDiff = GameDiff_QX03::Diff01;
+  std::int32_t playerId = 0;
+  std::int32_t maxPlayerNum = kNoPlayer;
+  std::int32_t lineNum = 2;
+  std::int32_t gridNum = 30;
+  std::int32_t nowPlayerId = 0;
+  std::int32_t playerNum = 0;
+  std::int32_t playerCmpNum = 0;
+  std::int32_t createPlayerNum = 0;
+  std::int32_t endImgIndex = 0;
+  std::int32_t endStep = 0;
+  std::vector<platform::Ref<QX03GameItem>> itemList;
+  std::optional<platform::Tween> gcTweener;
+
+  std::shared_ptr<platform::Component> Clone() const override;
+
+  // --- set-up and deals
+  void InitGameParm();
+  void OnStartGame(GameDiff_QX03 value);
+  void InitLanguage() override;
+  void InitItem();
+  void InitEaseItem();
+  void InitEaseItem02();
+  void OnRefreshItem() { InitItem(); }
+  void InitGrid();
+  void InitPlayerData();
+  void AddResult();
+  static GameItemType_QX03 GetItemType(GameItemType_QX03 value);
+
+  // --- turn cycle
+  void OnNextBtnEvent();
+  void OnStepBtnEvent(int value);
+  void OnHomeBtnEvent();
+  void OnRefreshBtnEvent();
+  void OnMoveGrid();
+  void OnGCTweenerCmpEvent();
+  void OnCmpEffectEnd();
+  void OnUpDate() override;
+
+  // --- customers
+  void CreatePlayer(bool isNow);
+  void ShowPlayer(const std::shared_ptr<QX03PlayerData>& value);
+  bool TryRefreshPlayer(const QX03PlayerData& value);
+  QX03PlayerItem* GetNowPlayerItem();
+  bool IsNoPlayer() const;
+  void PlayerLeave();
+  void PlayerLeaveEvent() { PlayerLeave(); }
+  void PlayerHappyLeave(const QX03PlayerData& value);
+  void OnNextPlayerEvent();
+  void OnNpcDialogCallBack();
+  bool CheckGameResult();
+  bool OnRefreshPlayState();
+
+  // Stops every animation of the game and gives back its holds (see the file comment).
+  void StopGameAnimations();
+
+ private:
+  void UpdateAllItemEvent();
+  bool OnCheckEvent();
+  void AddScore();
+  void OnRestartConfirmed();
+  void RemoveItems();
+  QX03GameItem* CreateItem(GameItemType_QX03 type, platform::Vec3 pos);
+  void DealFixed(float rowsPerLane);
+  void SlideHome();
+  void SlideTo(float y);
+  void ShowScores();
+  static bool ChanceOfAd();
+  QX03Manager::Hold gcHold_;
+};
+
+}  // namespace game

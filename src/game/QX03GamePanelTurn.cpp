@@ -1,0 +1,174 @@
+// The running game: Next and the arrows, the step, the line check, scoring, scrolling, the end
+// marker, and the home and restart buttons.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/QX03GameConfig.h"
+#include "game/QX03GameItem.h"
+#include "game/QX03GamePanel.h"
+#include "game/QX03PlayerData.h"
+#include "game/QX03PlayerItem.h"
+#include "platform/Log.h"
+#include "platform/core/Random.h"
+#include "screens/QX03MessageBox.h"
+#include "services/QX03LanguageManager.h"
+#include "services/QX03SoundManager.h"
+#include "services/QX03UseDataManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kSameRow = 0.000001f;
+constexpr float kEffectBelowCustomer = 132;
+constexpr int kEndFrameLength = 5;
+constexpr int kAdAbove = 80;  // a draw in [0, 100) above this asks for an ad
+
+QX03Manager* Hub() { return QX03Manager::Instance(); }
+}  // namespace
+
+bool QX03GamePanel::ChanceOfAd() { return platform::Random::Range(0, 100) > kAdAbove; }
+
+void QX03GamePanel::OnNextBtnEvent() {
+  if (Hub() && Hub()->isClick()) UpdateAllItemEvent();
+  services::PlayButtonClick();
+}
+
+void QX03GamePanel::OnStepBtnEvent(int value) {
+  QX03Manager* hub = Hub();
+  if (hub && hub->isClick()) {
+    if (value >= 0 && value < static_cast<int>(itemList.size()) && itemList[static_cast<size_t>(value)]) {
+      itemList[static_cast<size_t>(value)]->OnManualMove(hub->TakeHold());
+      UpdateAllItemEvent();
+    } else {
+      platform::Log::Error("QX03GamePanel: no piece in lane " + std::to_string(value));
+    }
+  }
+  services::PlayButtonClick();
+}
+
+void QX03GamePanel::UpdateAllItemEvent() {
+  QX03Manager* hub = Hub();
+  for (auto& item : itemList)
+    if (item) item->OnNextEvent(hub->TakeHold());
+  // A line formed in the step in which the served customer runs out is not scored.
+  if (!OnRefreshPlayState()) OnCheckEvent();
+  hub->OnNextStepEvent();
+}
+
+bool QX03GamePanel::OnCheckEvent() {
+  if (itemList.empty() || !itemList.front()) return false;
+  const float first = itemList.front()->nowPos;
+  const bool beyondBoard = std::any_of(itemList.begin(), itemList.end(), [&](const auto& item) {
+    return item && item->nowPos >= static_cast<float>(gridNum);
+  });
+  if (beyondBoard) {
+    platform::Log::Info("不检查结果");
+    QX03Manager* hub = Hub();
+    if (hub && hub->messageBox) {
+      platform::Ref<QX03GamePanel> self(this);
+      hub->messageBox->Show(
+          services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
+          [self] {
+            if (self) self->OnRefreshItem();
+          });
+    } else {
+      platform::Log::Error("QX03GamePanel: no message box for the failure notice, dealing anew");
+      OnRefreshItem();
+    }
+    return false;
+  }
+  const bool oneRow = std::all_of(itemList.begin(), itemList.end(), [&](const auto& item) {
+    return item && std::fabs(item->nowPos - first) <= kSameRow;
+  });
+  if (!oneRow) return false;
+
+  AddScore();
+  QX03PlayerItem* slot = GetNowPlayerItem();
+  if (!slot) return false;
+  const platform::Vec3 p = slot->gameObject()->localPosition();
+  platform::Log::Info("完成创建完成特效");
+  platform::Ref<QX03GamePanel> self(this);
+  Hub()->CreateCmpEffect({p.x, p.y - kEffectBelowCustomer, p.z}, [self] {
+    if (self) self->OnCmpEffectEnd();
+  });
+  return true;
+}
+
+void QX03GamePanel::AddScore() {
+  QX03PlayerItem* slot = GetNowPlayerItem();
+  const std::int32_t m = slot && slot->data ? slot->data->hpScale() : 0;
+  std::int32_t sum = 0;
+  for (auto& item : itemList)
+    if (item) sum += item->GetScore() * m;
+  QX03Manager* hub = Hub();
+  hub->AddScore(sum);
+  if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub->score);
+  if (maxScoreTxt)
+    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+}
+
+void QX03GamePanel::OnCmpEffectEnd() {
+  QX03PlayerItem* slot = GetNowPlayerItem();
+  if (slot) slot->ShowResult();
+  if (QX03Manager* hub = Hub()) hub->ReleaseCmpEffectHold();
+  if (!slot) return;
+  platform::Ref<QX03GamePanel> self(this);
+  slot->ShowDialog([self] {
+    if (self) self->OnNpcDialogCallBack();
+  });
+}
+
+void QX03GamePanel::OnMoveGrid() {
+  float highest = 0;
+  for (auto& item : itemList)
+    if (item) highest = std::max(highest, item->offsetY);
+  const float target = std::max(static_cast<float>(gridNum - 11) * -QX03GameConfig::moveStep, -highest);
+  if (target < 0) {
+    OnGCTweenerCmpEvent();
+    SlideTo(target + kHomeY);
+  }
+}
+
+void QX03GamePanel::OnUpDate() {
+  if (endImgs.empty()) return;
+  if (++endStep < kEndFrameLength) return;
+  endStep = 0;
+  const auto frames = static_cast<std::int32_t>(endImgs.size());
+  endImgIndex = std::clamp(endImgIndex, 0, frames - 1);
+  if (auto& frame = endImgs[static_cast<size_t>(endImgIndex)]) frame->gameObject()->SetActive(false);
+  endImgIndex = (endImgIndex + 1) % frames;
+  if (auto& frame = endImgs[static_cast<size_t>(endImgIndex)]) frame->gameObject()->SetActive(true);
+}
+
+void QX03GamePanel::OnHomeBtnEvent() {
+  services::PlayButtonClick();
+  if (QX03Manager* hub = Hub()) hub->OnBackHomePage();
+  if (ChanceOfAd()) QX03Manager::RequestAd();
+}
+
+void QX03GamePanel::OnRefreshBtnEvent() {
+  services::PlayButtonClick();
+  QX03Manager* hub = Hub();
+  if (!hub || !hub->messageBox) {
+    platform::Log::Error("QX03GamePanel: no message box for the restart question, restarting at once");
+    OnRestartConfirmed();
+    return;
+  }
+  platform::Ref<QX03GamePanel> self(this);
+  hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString("确定要重新开始本次挑战吗", "?"),
+                        [self] {
+                          if (self) self->OnRestartConfirmed();
+                        },
+                        nullptr);
+}
+
+void QX03GamePanel::OnRestartConfirmed() {
+  if (ChanceOfAd()) QX03Manager::RequestAd();
+  QX03Manager* hub = Hub();
+  hub->score = 0;
+  hub->ResetCount();
+  InitGameParm();
+}
+
+}  // namespace game

@@ -1,0 +1,174 @@
+#include "game/QX03PlayerItem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/QX03GamePanel.h"
+#include "game/QX03NPCManager.h"
+#include "platform/Log.h"
+
+namespace game {
+
+namespace {
+constexpr float kMarkBlinkAlpha = 0.2f;
+constexpr float kMarkBlinkSeconds = 0.5f;
+constexpr float kWarningBlinkSeconds = 0.3f;
+constexpr float kRemarkSeconds = 3.0f;
+
+QX03Manager* Hub() { return QX03Manager::Instance(); }
+QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
+
+template <class T>
+void SetShown(const platform::Ref<T>& ref, bool shown) {
+  if (!ref) return;
+  if constexpr (std::is_same_v<T, platform::SceneObject>)
+    ref->SetActive(shown);
+  else
+    ref->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+std::string QX03PlayerItem::FacePath(int headIndex, int state) {
+  return "Image/Faces/" + std::to_string(headIndex) + "_" + std::to_string(state);
+}
+
+void QX03PlayerItem::StopTween(std::optional<platform::Tween>& tween) {
+  if (tween) tween->Kill();
+  tween.reset();
+}
+
+void QX03PlayerItem::ShowFace(int state) {
+  facePath = FacePath(data->headIndex, state);
+  if (headImg && Hub()) headImg->sprite = Hub()->GetSpriteOfPath(facePath);
+}
+
+void QX03PlayerItem::ShowPatience() {
+  if (hpTxt) hpTxt->text = data ? std::to_string(data->nowHp) : "";
+  if (hpBar) {
+    SetShown(hpBar, data != nullptr);
+    if (data && data->maxHp() > 0)
+      hpBar->fillAmount = std::clamp(static_cast<float>(data->nowHp) / static_cast<float>(data->maxHp()), 0.0f, 1.0f);
+  }
+}
+
+void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
+  data = std::move(value);
+  SetShown(hpTxt, false);
+  SetShown(dialogObj, false);
+  if (headImg) headImg->enabled = true;
+  ShowFace(1);
+  ShowPatience();
+  if (nowImg) nowImg->color = platform::Color::White();
+  if (warningImg) warningImg->color = platform::Color::White();
+  SetShown(warningImg, false);
+  isCreateNewPlay = false;
+  isNull_ = false;
+}
+
+void QX03PlayerItem::SetNow(bool isNow) {
+  isSelf = isNow;
+  if (data && data->nowHp < data->maxHp() / 5) return;  // a customer in warning shows no mark
+  SetShown(nowImg, isNow);
+  if (isNow) {
+    if (!nowTweener && nowImg)
+      nowTweener = platform::tween::Fade(nowImg.get(), kMarkBlinkAlpha, kMarkBlinkSeconds)
+                       .SetLoops(-1, platform::LoopType::Yoyo);
+  } else {
+    StopTween(nowTweener);
+  }
+}
+
+bool QX03PlayerItem::UpdateState(int value) {
+  if (!data) return false;
+  data->nowHp += value;
+  ShowPatience();
+  if (data->nowHp < data->maxHp() / 5) {
+    if (isSelf) SetShown(nowImg, false);
+    if (!warningTweener && warningImg) {
+      SetShown(warningImg, true);
+      warningTweener = platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds)
+                           .SetLoops(-1, platform::LoopType::Yoyo);
+    }
+  } else if (isSelf) {
+    SetShown(nowImg, true);
+  }
+  if (data->nowHp > 0) ShowFace(data->State());
+  if (data->nowHp >= 20) return false;
+  if (data->nowHp <= 0) {
+    ShowDialog([this] { LeaveEvent(); });
+    return true;
+  }
+  if (!isCreateNewPlay && Board()) isCreateNewPlay = Board()->TryRefreshPlayer(*data);
+  return false;
+}
+
+void QX03PlayerItem::ShowResult() {
+  if (!data) {
+    platform::Log::Error("数据为null");
+    return;
+  }
+  QX03GamePanel* board = Board();
+  for (size_t i = 0; i < resultListImgs.size(); ++i) {
+    if (!resultListImgs[i] || !board || i >= board->resultItemList.size() || !Hub()) continue;
+    resultListImgs[i]->sprite = Hub()->GetResultSprite(board->resultItemList[i]);
+  }
+  SetShown(resultTF, true);
+}
+
+void QX03PlayerItem::ShowDialog(std::function<void()> callback) {
+  if (!Hub()) {
+    platform::Log::Error("QX03PlayerItem: no game manager, the remark is skipped");
+    return;
+  }
+  // A remark replacing one still running takes over its place on the count, not a second hold.
+  StopDialog();
+  dialogHold_ = Hub()->TakeHold();
+  SetShown(dialogObj, true);
+  if (dialogTxt && data) dialogTxt->text = QX03NPCManager::Instance()->GetNpsDialog(data->headIndex, data->State());
+  if (!dialogObj) {
+    platform::Log::Error("QX03PlayerItem: no speech bubble, the remark ends at once");
+    QX03Manager::Hold hold = std::exchange(dialogHold_, {});
+    if (callback) callback();
+    Hub()->Release(hold);
+    return;
+  }
+  dialogTW = platform::tween::ScaleTo(dialogObj.get(), 1.0f, kRemarkSeconds).OnComplete([this, callback] {
+    // The hold is given back once the handler has run.
+    QX03Manager::Hold hold = std::exchange(dialogHold_, {});
+    dialogTW.reset();
+    if (callback) callback();
+    if (Hub()) Hub()->Release(hold);
+  });
+}
+
+void QX03PlayerItem::StopDialog() {
+  StopTween(dialogTW);
+  if (Hub()) Hub()->Release(dialogHold_);
+}
+
+void QX03PlayerItem::LeaveEvent() {
+  CLearAll();
+  if (QX03GamePanel* board = Board()) board->PlayerLeave();
+}
+
+void QX03PlayerItem::CLearAll() {
+  StopTween(nowTweener);
+  StopTween(warningTweener);
+  StopDialog();
+  if (warningImg) warningImg->color = platform::Color::White();
+  if (nowImg) nowImg->color = platform::Color::White();
+  if (headImg) headImg->enabled = false;
+  SetShown(dialogObj, false);
+  SetShown(resultTF, false);
+  SetShown(nowImg, false);
+  SetShown(warningImg, false);
+  data.reset();
+  facePath.clear();
+  ShowPatience();
+  if (hpTxt) hpTxt->text = "";
+  isCreateNewPlay = false;
+  isSelf = false;
+  isNull_ = true;
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// A customer slot at the counter: face, patience, the mark of the customer being served, the
+// low-patience warning, the skewer after serving, and the remark when leaving. A running remark
+// holds the board; the slot owns that hold and gives it back when the remark ends or is stopped.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/QX03Manager.h"
+#include "game/QX03PlayerData.h"
+#include "platform/core/SceneObject.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Graphic.h"
+
+namespace game {
+
+class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
+ public:
+  platform::Ref<platform::Image> headImg;
+  platform::Ref<platform::SceneObject> resultTF;
+  platform::Ref<platform::Image> nowImg;
+  platform::Ref<platform::Image> warningImg;
+  platform::Ref<platform::Label> hpTxt;
+  std::vector<platform::Ref<platform::Image>> resultListImgs;
+  platform::Ref<platform::SceneObject> dialogObj;
+  platform::Ref<platform::Label> dialogTxt;
+  // Patience as a bar under the face (the number itself stays hidden).
+  platform::Ref<platform::Image> hpBar;
+
+  std::shared_ptr<QX03PlayerData> data;
+  bool isNull() const { return isNull_; }
+  std::optional<platform::Tween> nowTweener;
+  std::optional<platform::Tween> warningTweener;
+  bool isSelf = false;
+  bool isCreateNewPlay = false;
+  std::optional<platform::Tween> dialogTW;
+  // Path of the face sprite on show, "" when the slot is empty.
+  std::string facePath;
+
+  void SetData(std::shared_ptr<QX03PlayerData> value);
+  void SetNow(bool isNow);
+  // Patience += value; true when the customer has just run out.
+  bool UpdateState(int value);
+  void ShowResult();
+  // A remark for 3 s, then callback; holds the board meanwhile.
+  void ShowDialog(std::function<void()> callback);
+  void CLearAll();
+  // Stops a running remark without its callback and gives back its hold; the bubble stays.
+  void StopDialog();
+  bool isTalking() const { return dialogTW.has_value(); }
+
+  static std::string FacePath(int headIndex, int state);
+
+ private:
+  void LeaveEvent();
+  void ShowFace(int state);
+  void ShowPatience();
+  void StopTween(std::optional<platform::Tween>& tween);
+  QX03Manager::Hold dialogHold_;
+  bool isNull_ = true;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "services/QX03LanguageManager.h"
+
+#include "platform/System.h"
+
+namespace services {
+
+QX03LanguageManager* QX03LanguageManager::Instance() {
+  if (!instance_) instance_ = std::make_unique<QX03LanguageManager>();
+  return instance_.get();
+}
+
+QX03LanguageManager::QX03LanguageManager()
+    : ch2enDataAry{
+          {"确定", "Enter"},
+          {"取消", "Cancel"},
+          {"OK", "OK"},
+          {"开始游戏", "Start"},
+          {"简单模式", "Easy "},
+          {"普通模式", "Normal"},
+          {"进阶模式", "Advance"},
+          {"困难模式", "Hard"},
+          {"普通模式(无尽)", "Normal(Endless)"},
+          {"进阶模式(无尽)", "Advance(Endless)"},
+          {"困难模式(无尽)", "Hard(Endless)"},
+          {"得分", "Score"},
+          {"最高得分", "Max Score"},
+          {"当前分数", "Score"},
+          {"很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!",
+           "I'm sorry, but you didn't succeed. Let's start again before the customer leaves."},
+          // Asked with the suffix "?": the English text carries none of its own, so the box
+          // shows exactly one question mark.
+          {"确定要重新开始本次挑战吗", "Are you sure you want to restart it"},
+          {"客人已愤怒的离开,请继续接待下一位客人",
+           "The guest has left angrily,Please continue to receive the next guest!"},
+          {"最后一位客人愤怒的离开", "The last guest left angrily."},
+          {"按下Next可以使所有食材的倒计时减1。",
+           "Press Next botton to decrease the countdown of all ingredients by 1."},
+          {"倒计时减到1时，下一步食材会跳到虚影所在的位置，并重置倒计时。",
+           "When the countdown is reduced to 1,the next item will jump to the position where the "
+           "shadow is located and reset the countdown."},
+          {"两种食材即将跳到一条直线上。", "The two ingredients are about to jump in a straight line."},
+          {"有时候食材的位置可能距离较远，此时可以通过点击下方的箭头让该食材向上移动一格。\n当然，该操作也会引起所有食材倒计时减1。",
+           "Sometimes the location of the ingredients may be far away, and you can move the "
+           "ingredients up one space by clicking the arrow below.\nOf course, this operation will "
+           "also cause all food countdowns to decrease by 1."},
+          {"当点击倒计时为1的食材下方箭头时，由于下一次食材本身会发生跳跃，此时该食材会多跳一格。",
+           "When clicking the arrow below the ingredients with a countdown of 1, the next time the "
+           "item itself will jump, so the item will jump one more space."},
+          {"看来你还没学会怎么将食材连成一条线，在上一难度关卡多多练习才能解锁本难度关卡哦！",
+           "It seems that you haven't learned how to connect the ingredients into a line, and "
+           "practice more in the previous difficulty level to unlock this difficulty level!"},
+          // Asked by the locked difficulty entry (suffix "!") and the ad button.
+          {"在上一难度关卡至少串成一串才能解锁本难度关卡",
+           "Make at least one skewer on the previous difficulty to unlock this one"},
+          {"没有广告!", "No ads available"},
+      } {}
+
+bool QX03LanguageManager::IsChinese() {
+  const platform::SystemLanguage lang = platform::System::Language();
+  return lang == platform::SystemLanguage::Chinese || lang == platform::SystemLanguage::ChineseSimplified;
+}
+
+std::string QX03LanguageManager::GetString(const std::string& key, const std::string& otherStr) const {
+  std::string text;
+  if (IsChinese()) {
+    text = key;
+  } else if (auto it = ch2enDataAry.find(key); it != ch2enDataAry.end()) {
+    text = it->second;
+  } else {
+    text = ">>>" + key + "<<<";
+  }
+  return text + otherStr;
+}
+
+}  // namespace services

@@ -1,0 +1,46 @@
+#include "services/QX03SoundManager.h"
+
+#include <string>
+
+#include "platform/Log.h"
+#include "services/QX03UseDataManager.h"
+
+namespace services {
+
+bool QX03SoundManager::IsSoundOn() { return QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, 1) == 1; }
+float QX03SoundManager::SwitchVolume() { return IsSoundOn() ? 1.0f : 0.0f; }
+
+void QX03SoundManager::SetVolumeAndPlay(const std::shared_ptr<SoundChannel>& source, const char* what) {
+  if (!source) {
+    platform::Log::Error(std::string("QX03SoundManager: no audio source for the ") + what);
+    return;
+  }
+  source->SetVolume(SwitchVolume());
+  source->Play();
+}
+
+void QX03SoundManager::SetVolume(const std::shared_ptr<SoundChannel>& source, float volume) {
+  if (source) source->SetVolume(volume);
+}
+
+void QX03SoundManager::StartBgSound() { SetVolumeAndPlay(bgSound, "music"); }
+void QX03SoundManager::ButtonClick() { SetVolumeAndPlay(clickAS, "click"); }
+void QX03SoundManager::CmpEffVoice() { SetVolumeAndPlay(cmpEffAS, "completion sound"); }
+
+void QX03SoundManager::CloseSound() {
+  SetVolume(bgSound, 0);
+  SetVolume(cmpEffAS, 0);
+  QX03UseDataManager::SetData(QX03UseDataManager::SOUND_SWITCH, 0);
+}
+
+void QX03SoundManager::OpenSound() {
+  SetVolume(bgSound, 1);
+  SetVolume(cmpEffAS, 1);
+  QX03UseDataManager::SetData(QX03UseDataManager::SOUND_SWITCH, 1);
+}
+
+void PlayButtonClick() {
+  if (auto* sound = QX03SoundManager::Instance()) sound->ButtonClick();
+}
+
+}  // namespace services

@@ -1,0 +1,41 @@
+#pragma once
+// The game's three sounds (music, button click, completion of a skewer) and the one sound
+// switch. The switch lives only in the preference store and is read again at every play.
+#include <memory>
+
+#include "platform/core/SceneObject.h"
+#include "services/SoundChannel.h"
+
+namespace services {
+
+class QX03SoundManager : public platform::Behaviour<QX03SoundManager> {
+ public:
+  static QX03SoundManager* Instance() { return instance_.get(); }
+
+  std::shared_ptr<SoundChannel> cmpEffAS;
+  std::shared_ptr<SoundChannel> clickAS;
+  std::shared_ptr<SoundChannel> bgSound;
+
+  void onCreate() override { instance_ = platform::Ref<QX03SoundManager>(this); }
+
+  void StartBgSound();
+  void ButtonClick();
+  void ItemClick() { ButtonClick(); }
+  void CmpEffVoice();
+  void CloseSound();
+  void OpenSound();
+
+  // 1 when the stored switch reads as on (absent or 1), else 0.
+  static float SwitchVolume();
+  static bool IsSoundOn();
+
+ private:
+  static void SetVolumeAndPlay(const std::shared_ptr<SoundChannel>& source, const char* what);
+  static void SetVolume(const std::shared_ptr<SoundChannel>& source, float volume);
+  static inline platform::Ref<QX03SoundManager> instance_;
+};
+
+// Plays the click if a sound manager exists; the board and the panels call this.
+void PlayButtonClick();
+
+}  // namespace services

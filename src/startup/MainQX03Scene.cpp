@@ -1,0 +1,56 @@
+// The game scene "MainQX03": one canvas holding, in draw order, the stall background, the board,
+// the start screen, the difficulty selection, the tutorial, the result panel, the help panel
+// and the message box. The start screen is shown first; everything else waits hidden.
+#include <SDL2/SDL_keycode.h>
+
+#include "game/QX03GamePanel.h"
+#include "game/QX03Manager.h"
+#include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "screens/QX03MessageBox.h"
+#include "services/QX03SoundManager.h"
+#include "startup/MainQX03Parts.h"
+#include "startup/SceneKit.h"
+
+namespace startup {
+
+using namespace kit;
+
+namespace {
+void BindKeys() {
+  auto& events = platform::EventSystem::Get();
+  events.BindKey(SDLK_SPACE, "Next");
+  events.BindKey(SDLK_RETURN, "Next");
+  events.BindKey(SDLK_KP_ENTER, "Next");
+  for (int i = 0; i < 5; ++i) events.BindKey(SDLK_1 + i, "Arrow" + std::to_string(i));
+  events.BindKey(SDLK_ESCAPE, "Home");
+}
+
+void BuildMainQX03(platform::World& world) {
+  SceneObject* canvas = world.CreateObject("Canvas");
+  canvas->AddComponent<platform::Canvas>();
+  canvas->AddComponent<platform::CanvasScaler>();  // matches the width: tall phones get room above and below
+  canvas->sizeDelta = {1080, 1920};
+
+  MainImage(Fill("Background", canvas), "StallBackground", Color::Hex(0x4A3A33))->raycastTarget = false;
+
+  SceneObject* managers = Node("QX03Manager", canvas);
+  auto* hub = managers->AddComponent<game::QX03Manager>();
+  auto* sound = managers->AddComponent<services::QX03SoundManager>();
+  sound->bgSound = services::MakeChannel("bgm", true);
+  sound->clickAS = services::MakeChannel("click", false);
+  sound->cmpEffAS = services::MakeChannel("cmp", false);
+
+  hub->gamePanel = platform::Ref<game::QX03GamePanel>(BuildGamePanel(canvas, *hub));
+  BuildPanels(canvas, *hub);
+  hub->messageBox = platform::Ref<screens::QX03MessageBox>(BuildMessageBox(canvas));
+
+  BindKeys();
+  RegisterMainQX03State();
+}
+
+platform::SceneRegistration registration("MainQX03", BuildMainQX03);
+}  // namespace
+
+}  // namespace startup
