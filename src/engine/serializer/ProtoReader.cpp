@@ -17,6 +17,15 @@ std::string Where(const ClassInfo& type, int index, int32_t position) {
          std::to_string(position) + ")";
 }
 
+// A collection that announces more elements than its data holds is damaged. Without this
+// check, nested objects at the end of the data would each come out as a new object without
+// consuming a byte, and a few hundred hostile bytes could demand millions of objects.
+void RequireElementData(bool atEnd, size_t announced, size_t read) {
+  if (atEnd)
+    throw ProtoException("The data ends after " + std::to_string(read) + " of " + std::to_string(announced) +
+                         " collection elements.");
+}
+
 [[noreturn]] void ThrowShort(size_t wanted, size_t left) {
   throw ProtoException("The data ends early: " + std::to_string(wanted) + " bytes wanted, " + std::to_string(left) +
                        " left.");
@@ -168,6 +177,7 @@ ProtoValue ProtoReader::ReadSequence(const ProtoType& type) {
   const size_t count = ReadUInt64() & 0xFFFF;
   std::vector<ProtoValue> items;
   for (size_t i = 0; i < count; ++i) {
+    RequireElementData(IsReadEnd(), count, i);
     ProtoObject element(type.childTypes[0]);
     StreamToMemberInfoValue(ObjectRef{}, element);
     items.push_back(std::move(element.mObj));
@@ -180,6 +190,7 @@ ProtoValue ProtoReader::ReadDictionary(const ProtoType& type) {
   std::vector<MapEntry> entries;
   std::set<ProtoValue> keys;
   for (size_t i = 0; i < count; ++i) {
+    RequireElementData(IsReadEnd(), count, i);
     ProtoObject key(type.childTypes[0]);
     StreamToMemberInfoValue(ObjectRef{}, key);
     ProtoObject value(type.childTypes[1]);

@@ -3,7 +3,8 @@
 // read is logged as one error line (the failure, then where it happened) and reading goes on
 // from the position reached; such members keep their values. No bytes are skipped: after an
 // index without a member the next byte is read as the next index. Objects nested deeper than
-// 100 levels are not read (the member is logged), so hostile input cannot exhaust the stack.
+// 100 levels are not read (the member is logged), so hostile input cannot exhaust the stack,
+// and a collection whose data ends before its announced count fails as a whole.
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -34,9 +34,7 @@ struct ProtoValue {
   Storage v;
 
   template <class T>
-  static ProtoValue Of(T value) {
-    return ProtoValue{Storage(std::in_place_type<T>, std::move(value))};
-  }
+  static ProtoValue Of(T value);
   bool IsAbsent() const { return std::holds_alternative<std::monostate>(v); }
   template <class T>
   const T* Get() const {
@@ -52,6 +50,12 @@ struct MapEntry {
   ProtoValue key;
   ProtoValue value;
 };
+
+// Defined once MapEntry is complete, since building a value may destroy a vector of entries.
+template <class T>
+ProtoValue ProtoValue::Of(T value) {
+  return ProtoValue{Storage(std::in_place_type<T>, std::move(value))};
+}
 
 bool operator==(const ProtoValue& a, const ProtoValue& b);
 bool operator<(const ProtoValue& a, const ProtoValue& b);
