@@ -94,7 +94,8 @@ void BuildSplash(platform::World& world, SceneObject* canvas, Main* main) {
   auto* mask = AddImage(world, logoObject, "NameMask", SplashSprite(atlas, "NameMask"), {0, 80},
                         {0, 0, 0});
   mask->gameObject()->pivot = {0, 0.5f};
-  mask->gameObject()->SetLocalPosition({kLogoPieces[0].position.x - 100, kNameTop, 0});
+  // Centred under the logo, growing to the right.
+  mask->gameObject()->SetLocalPosition({-kLogoCentre.x - kNameWidth / 2, kNameTop, 0});
   mask->gameObject()->AddComponent<platform::RectMask>();
   auto* reveal = mask->gameObject()->AddComponent<platform::Animation>();
   reveal->AddClip(NameRevealClip());
