@@ -1,0 +1,281 @@
+// One run compares our byte serializer with nlohmann-json's MessagePack on the same rows, and
+// the table store with SQLite on saving and loading 100,000 rows, then prints the ratios
+// (ours / theirs: below 1 means we are faster).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/serializer/Serializer.h"
+#include "engine/table/GameMasterRealm.h"
+#include "engine/table/MGameConfig.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+
+namespace {
+using engine::Bytes;
+using engine::MGameConfig;
+using nlohmann::json;
+
+// A row with the kinds a game's records usually hold.
+struct PlayerRecord {
+  static const ProtoBuf::ClassInfo& Class() {
+    using ProtoBuf::ProtoMemberAttribute;
+    static const ProtoBuf::ClassInfo info =
+        ProtoBuf::ClassInfo::Of<PlayerRecord>("PlayerRecord", ProtoBuf::ProtoContractAttribute())
+            .Field("id", &PlayerRecord::id, ProtoMemberAttribute(1))
+            .Field("name", &PlayerRecord::name, ProtoMemberAttribute(2))
+            .Field("score", &PlayerRecord::score, ProtoMemberAttribute(3))
+            .Field("ratio", &PlayerRecord::ratio, ProtoMemberAttribute(4))
+            .Field("vip", &PlayerRecord::vip, ProtoMemberAttribute(5))
+            .Field("levels", &PlayerRecord::levels, ProtoMemberAttribute(6))
+            .Build();
+    return info;
+  }
+  int32_t id = 0;
+  ProtoBuf::NullableString name;
+  int64_t score = 0;
+  double ratio = 0;
+  bool vip = false;
+  std::optional<std::vector<int32_t>> levels;
+};
+
+constexpr int kRows = 1000;
+constexpr int kTableRows = 100000;
+
+const std::vector<PlayerRecord>& Records() {
+  static const std::vector<PlayerRecord> records = [] {
+    std::vector<PlayerRecord> out(kRows);
+    for (int i = 0; i < kRows; ++i) {
+      out[i].id = i;
+      out[i].name = "player-" + std::to_string(i * 7919);
+      out[i].score = int64_t{i} * 123457;
+      out[i].ratio = i / 7.0;
+      out[i].vip = i % 3 == 0;
+      out[i].levels = std::vector<int32_t>{i % 10, i % 100, i, 5, 6000 + i};
+    }
+    return out;
+  }();
+  return records;
+}
+
+json ToJson(const PlayerRecord& r) {
+  return json{{"id", r.id}, {"name", *r.name}, {"score", r.score}, {"ratio", r.ratio}, {"vip", r.vip}, {"levels", *r.levels}};
+}
+
+PlayerRecord FromJson(const json& j) {
+  PlayerRecord r;
+  r.id = j.at("id").get<int32_t>();
+  r.name = j.at("name").get<std::string>();
+  r.score = j.at("score").get<int64_t>();
+  r.ratio = j.at("ratio").get<double>();
+  r.vip = j.at("vip").get<bool>();
+  r.levels = j.at("levels").get<std::vector<int32_t>>();
+  return r;
+}
+
+void BM_EncodeOurs(benchmark::State& state) {
+  for (auto _ : state)
+    for (const PlayerRecord& r : Records()) benchmark::DoNotOptimize(ProtoBuf::Serializer::Serialize(r));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_EncodeMsgPack(benchmark::State& state) {
+  for (auto _ : state)
+    for (const PlayerRecord& r : Records()) benchmark::DoNotOptimize(json::to_msgpack(ToJson(r)));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_DecodeOurs(benchmark::State& state) {
+  std::vector<Bytes> encoded;
+  for (const PlayerRecord& r : Records()) encoded.push_back(ProtoBuf::Serializer::Serialize(r));
+  for (auto _ : state)
+    for (const Bytes& b : encoded) benchmark::DoNotOptimize(ProtoBuf::Serializer::Deserialize<PlayerRecord>(b));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_DecodeMsgPack(benchmark::State& state) {
+  std::vector<std::vector<uint8_t>> encoded;
+  for (const PlayerRecord& r : Records()) encoded.push_back(json::to_msgpack(ToJson(r)));
+  for (auto _ : state)
+    for (const auto& b : encoded) benchmark::DoNotOptimize(FromJson(json::from_msgpack(b)));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+std::string BenchFolder() {
+  static const std::string folder = [] {
+    char pattern[] = "/tmp/skewers-bench-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    platform::System::SetPersistentDataPathOverride(std::string(made));
+    return std::string(made);
+  }();
+  return folder;
+}
+
+std::shared_ptr<MGameConfig> TableRow(int i) {
+  auto row = std::make_shared<MGameConfig>();
+  row->id = i;
+  row->starCount = i % 4;
+  row->bestScore = i * 13;
+  row->stage = i % 50;
+  return row;
+}
+
+void FreshDatabase() {
+  if (!engine::GameMasterRealm::IsNUll()) engine::GameMasterRealm::GetInstance().Destroy();
+}
+
+void FillTable() {
+  BenchFolder();
+  FreshDatabase();
+  engine::Table& table = engine::GameMasterRealm::GetTable<MGameConfig>();
+  table.Clear();
+  for (int i = 0; i < kTableRows; ++i) {
+    auto row = TableRow(i);
+    table.Add(row->KeyString(), row);
+  }
+}
+
+void BM_TableSave(benchmark::State& state) {
+  FillTable();
+  for (auto _ : state) engine::GameMasterRealm::GetTable<MGameConfig>().SaveToFile();
+  state.SetItemsProcessed(state.iterations() * kTableRows);
+}
+
+void BM_TableLoad(benchmark::State& state) {
+  FillTable();
+  engine::GameMasterRealm::GetTable<MGameConfig>().SaveToFile();
+  for (auto _ : state) {
+    FreshDatabase();
+    benchmark::DoNotOptimize(engine::GameMasterRealm::GetTable<MGameConfig>().Count());
+  }
+  state.SetItemsProcessed(state.iterations() * kTableRows);
+}
+
+class SqliteDb {
+ public:
+  SqliteDb() {
+    const std::string file = BenchFolder() + "/bench.sqlite";
+    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) std::exit(1);
+    Exec("CREATE TABLE IF NOT EXISTS config(id INTEGER PRIMARY KEY, starCount INTEGER, bestScore INTEGER, stage INTEGER)");
+  }
+  ~SqliteDb() { sqlite3_close(db_); }
+  void Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db_));
+      std::exit(1);
+    }
+  }
+  // The same job as a table save: replace every stored row with the rows in memory.
+  void Save(const std::vector<std::shared_ptr<MGameConfig>>& rows) {
+    Exec("BEGIN");
+    Exec("DELETE FROM config");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db_, "INSERT INTO config VALUES(?,?,?,?)", -1, &insert, nullptr);
+    for (const auto& r : rows) {
+      sqlite3_bind_int(insert, 1, r->id);
+      sqlite3_bind_int(insert, 2, r->starCount);
+      sqlite3_bind_int(insert, 3, r->bestScore);
+      sqlite3_bind_int(insert, 4, r->stage);
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Exec("COMMIT");
+  }
+  // The same job as a table load: every row as a shared row object, by key, in order.
+  std::map<std::string, std::shared_ptr<MGameConfig>> Load() {
+    std::map<std::string, std::shared_ptr<MGameConfig>> rows;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT id, starCount, bestScore, stage FROM config ORDER BY id", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      auto row = std::make_shared<MGameConfig>();
+      row->id = sqlite3_column_int(select, 0);
+      row->starCount = sqlite3_column_int(select, 1);
+      row->bestScore = sqlite3_column_int(select, 2);
+      row->stage = sqlite3_column_int(select, 3);
+      rows.emplace(row->KeyString(), row);
+    }
+    sqlite3_finalize(select);
+    return rows;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::vector<std::shared_ptr<MGameConfig>> TableRows() {
+  std::vector<std::shared_ptr<MGameConfig>> rows;
+  for (int i = 0; i < kTableRows; ++i) rows.push_back(TableRow(i));
+  return rows;
+}
+
+void BM_SqliteSave(benchmark::State& state) {
+  SqliteDb db;
+  const auto rows = TableRows();
+  for (auto _ : state) db.Save(rows);
+  state.SetItemsProcessed(state.iterations() * kTableRows);
+}
+
+void BM_SqliteLoad(benchmark::State& state) {
+  SqliteDb db;
+  db.Save(TableRows());
+  for (auto _ : state) benchmark::DoNotOptimize(db.Load().size());
+  state.SetItemsProcessed(state.iterations() * kTableRows);
+}
+
+BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeMsgPack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeMsgPack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteLoad)->Unit(benchmark::kMillisecond);
+
+// Keeps the console output and remembers each benchmark's time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.iterations > 0) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+  }
+  void PrintRatio(const char* what, const std::string& ours, const std::string& theirs) const {
+    auto a = seconds_.find(ours);
+    auto b = seconds_.find(theirs);
+    if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
+    std::printf("%-28s ours/theirs = %.2f\n", what, a->second / b->second);
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Log::SetEcho(false);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n");
+  reporter.PrintRatio("encode vs MessagePack", "BM_EncodeOurs", "BM_EncodeMsgPack");
+  reporter.PrintRatio("decode vs MessagePack", "BM_DecodeOurs", "BM_DecodeMsgPack");
+  reporter.PrintRatio("save 100k rows vs SQLite", "BM_TableSave", "BM_SqliteSave");
+  reporter.PrintRatio("load 100k rows vs SQLite", "BM_TableLoad", "BM_SqliteLoad");
+  FreshDatabase();
+  std::error_code ec;
+  std::filesystem::remove_all(BenchFolder(), ec);
+  benchmark::Shutdown();
+  return 0;
+}
