@@ -17,13 +17,16 @@ void MemberManager::Dispose() { Shared().reset(); }
 
 ClassModel* MemberManager::ModelOf(const ClassInfo& type) {
   if (!type.contract) return nullptr;
+  if (&type == lastType_) return lastModel_;
   auto found = models_.find(type.simpleName);
   if (found == models_.end()) {
     found = models_.emplace(type.simpleName, std::make_unique<ClassModel>(type)).first;
   } else if (&found->second->Type() != &type) {
     throw ProtoException("Class name " + type.simpleName + " is already used by another contract class.");
   }
-  return found->second.get();
+  lastType_ = &type;
+  lastModel_ = found->second.get();
+  return lastModel_;
 }
 
 ProtoMemberInfo* MemberManager::GetMemberInfo(const ClassInfo& type, uint16_t index) {

@@ -29,6 +29,9 @@ class MemberManager {
   ClassModel* ModelOf(const ClassInfo& type);
 
   std::unordered_map<std::string, std::unique_ptr<ClassModel>> models_;
+  // Rows are read member after member of one class: skip the name lookup for it.
+  const ClassInfo* lastType_ = nullptr;
+  ClassModel* lastModel_ = nullptr;
 };
 
 }  // namespace ProtoBuf

@@ -44,7 +44,9 @@ Table::Table(const RowClass& t) : rowClass_(&t) {
 
 void Table::InitTableFromFile(const RowClass& t) {
   const ProtoBuf::ClassInfo& info = t.classInfo();
-  for (const std::string& line : FileManage::ReadLines(path, DirectoryType::UNKNOWN)) {
+  const std::vector<std::string> lines = FileManage::ReadLines(path, DirectoryType::UNKNOWN);
+  tableIndex_.reserve(tableIndex_.size() + lines.size());
+  for (const std::string& line : lines) {
     const std::optional<Bytes> bytes = Base64Decode(line);
     if (!bytes) throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + line);
     Row row = t.toRow(ProtoBuf::Serializer::Deserialize(info, *bytes).ptr);
