@@ -88,6 +88,9 @@ class Window {
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     ui_ = std::make_unique<platform::UiRenderer>(renderer_);
     ui_->background = platform::Color::Hex(0x2b1a10);
+    // Showing a new window reports hide/show steps; the game starts in the foreground anyway.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     UpdateScreenSize();
     return true;
   }

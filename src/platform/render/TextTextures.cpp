@@ -71,6 +71,7 @@ TextTextures::~TextTextures() {
 
 const TextImage* TextTextures::Get(const Label& label, int pixelSize, int wrapWidth) {
   if (label.text.empty() || pixelSize <= 0) return nullptr;
+  if (!label.wrap) wrapWidth = 0;
   const int outline = OutlinePixels(label, pixelSize);
   std::string key = label.text;
   key += '\x1f' + std::to_string(pixelSize) + '/' + std::to_string(wrapWidth) + '/' + std::to_string(outline) + '/' +
@@ -93,7 +94,7 @@ bool TextTextures::Render(const Label& label, int pixelSize, int wrapWidth, Text
     return s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, nullptr) != 0 ? 0 : w;
   };
   Block block;
-  block.lines = BreakLines(label.text, label.wrap ? wrapWidth : 0, measure);
+  block.lines = BreakLines(label.text, wrapWidth, measure);
   for (const auto& line : block.lines) block.blockWidth = std::max(block.blockWidth, block.widths.emplace_back(measure(line)));
   if (block.blockWidth == 0) return false;
   block.outline = OutlinePixels(label, pixelSize);

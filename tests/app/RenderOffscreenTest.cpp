@@ -1,0 +1,175 @@
+// What the offscreen renderer draws is what the driver's screenshot holds: sprites with colour
+// and alpha, rotation about the pivot, mask clips, fills, preserved aspect and labels.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <sstream>
+
+#include "AppTestSupport.h"
+#include "platform/driver/Driver.h"
+#include "platform/render/Offscreen.h"
+
+using namespace platform;
+using app_tests::Box;
+
+namespace {
+struct Rgb {
+  int r, g, b;
+};
+
+class RenderOffscreenTest : public testing_support::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    archive = app_tests::OpenFixtureArchive();
+    atlas = archive->GetAtlas("TestAtlas");
+    canvas = app_tests::PixelCanvas(200, 100);
+  }
+  void TearDown() override {
+    if (shot_) SDL_FreeSurface(shot_);
+    WorldTest::TearDown();
+  }
+  Image* Plain(float x, float y, float w, float h, unsigned rgb, SceneObject* parent = nullptr) {
+    auto* image = Box(parent ? parent : canvas, x, y, w, h)->AddComponent<Image>();
+    image->color = Color::Hex(rgb);
+    return image;
+  }
+  // Runs a frame and takes a screenshot through the driver, as a script would.
+  void Screenshot() {
+    OffscreenScreenshots offscreen;
+    Driver driver([] { World::Get().Frame(1.0 / 60.0); });
+    std::ostringstream out;
+    const std::string file = (dataDir_ / "shot.png").string();
+    std::filesystem::create_directories(dataDir_);
+    ASSERT_TRUE(driver.Execute("frames 1", out));
+    ASSERT_TRUE(driver.Execute("screenshot " + file, out)) << out.str();
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    shot_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  // The screenshot's pixel at a canvas point (origin bottom-left).
+  Rgb At(int x, int y) const {
+    const auto* p = static_cast<const Uint8*>(shot_->pixels) + (shot_->h - 1 - y) * shot_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+  bool Near(Rgb a, Rgb b, int tolerance = 3) const {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  }
+  // How many pixels of a canvas rectangle are mostly the given channel (0 r, 1 g, 2 b).
+  int CountDominant(int x0, int y0, int x1, int y1, int channel) const {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Rgb c = At(x, y);
+        const int v[3] = {c.r, c.g, c.b};
+        if (v[channel] > 120 && v[(channel + 1) % 3] < 80 && v[(channel + 2) % 3] < 80) ++count;
+      }
+    return count;
+  }
+
+  std::shared_ptr<Archive> archive;
+  std::shared_ptr<SpriteAtlas> atlas;
+  SceneObject* canvas = nullptr;
+  SDL_Surface* shot_ = nullptr;
+};
+}  // namespace
+
+TEST_F(RenderOffscreenTest, TheScreenshotHoldsWhatWasDrawn) {
+  const Rgb background{0x20, 0x20, 0x20}, red{255, 0, 0}, blue{0, 0, 255};
+  Plain(0, 0, 200, 100, 0x202020);
+
+  auto* redSprite = Box(canvas, 10, 10, 20, 20)->AddComponent<Image>();
+  redSprite->sprite = atlas->GetSprite("Red");
+  auto* halfBlue = Box(canvas, 40, 10, 20, 20)->AddComponent<Image>();
+  halfBlue->sprite = atlas->GetSprite("Blue");
+  halfBlue->color = {1, 1, 1, 0.5f};
+
+  Image* bar = Plain(80, 45, 40, 10, 0x00ff00);  // turned a quarter about its centre (100, 50)
+  bar->gameObject()->localRotation = 90;
+
+  SceneObject* mask = Box(canvas, 130, 10, 30, 30);
+  mask->AddComponent<RectMask>();
+  Plain(-20, -10, 70, 60, 0xffff00, mask);  // reaches past the mask on every side
+
+  Image* fill = Plain(10, 60, 40, 20, 0xffffff);
+  fill->filled = true;
+  fill->fillAmount = 0.5f;
+
+  auto* fitted = Box(canvas, 140, 60, 40, 20)->AddComponent<Image>();
+  fitted->sprite = atlas->GetSprite("Blue");
+  fitted->preserveAspect = true;
+
+  Screenshot();
+  ASSERT_TRUE(shot_);
+  ASSERT_EQ(shot_->w, 200);
+  ASSERT_EQ(shot_->h, 100);
+  const struct {
+    int x, y;
+    Rgb expected;
+    const char* what;
+  } samples[] = {
+      {5, 5, background, "background"},
+      {20, 20, red, "sprite"},
+      {50, 20, {0x10, 0x10, 0x8f}, "half-transparent sprite over the background"},
+      {100, 35, {0, 255, 0}, "turned bar, along its new length"},
+      {88, 50, background, "where the bar was before turning"},
+      {145, 25, {255, 255, 0}, "inside the mask"},
+      {125, 25, background, "outside the mask"},
+      {145, 45, background, "above the mask"},
+      {15, 70, {255, 255, 255}, "filled half"},
+      {45, 70, background, "unfilled half"},
+      {160, 70, blue, "sprite kept square"},
+      {143, 70, background, "beside the square sprite"},
+  };
+  for (const auto& s : samples) {
+    const Rgb got = At(s.x, s.y);
+    EXPECT_TRUE(Near(got, s.expected)) << s.what << " at " << s.x << "," << s.y << ": " << got.r << " " << got.g << " "
+                                       << got.b;
+  }
+}
+
+TEST_F(RenderOffscreenTest, LabelsDrawTheirTextInTheirColourWhereTheirAlignmentSays) {
+  app_tests::UseSystemCjkFont();
+  Plain(0, 0, 200, 100, 0x000000);
+  auto* left = Box(canvas, 0, 50, 200, 50)->AddComponent<Label>();
+  left->text = "烤串 Hi";
+  left->fontSize = 30;
+  left->color = Color::Hex(0xff0000);
+  left->alignment = TextAnchor::MiddleLeft;
+  auto* right = Box(canvas, 0, 0, 200, 50)->AddComponent<Label>();
+  right->text = "烤串 Hi";
+  right->fontSize = 30;
+  right->color = Color::Hex(0x0000ff);
+  right->alignment = TextAnchor::LowerRight;
+
+  Screenshot();
+  ASSERT_TRUE(shot_);
+  EXPECT_GT(CountDominant(0, 50, 100, 100, 0), 80);
+  EXPECT_EQ(CountDominant(120, 50, 200, 100, 0), 0);
+  EXPECT_GT(CountDominant(100, 0, 200, 50, 2), 80);
+  EXPECT_EQ(CountDominant(0, 0, 80, 50, 2), 0);
+  EXPECT_EQ(CountDominant(100, 46, 200, 50, 2), 0) << "lower alignment keeps the text at the bottom";
+  FontLibrary::Get().Clear();
+}
+
+TEST_F(RenderOffscreenTest, NarrowLabelsWrapChineseBetweenCharacters) {
+  app_tests::UseSystemCjkFont();
+  auto offscreen = OffscreenRenderer::Create(200, 100);
+  ASSERT_TRUE(offscreen);
+  TextTextures texts(offscreen->ui().sdl());
+  auto* label = Box(canvas, 0, 0, 70, 100)->AddComponent<Label>();
+  label->text = "烤串好吃烤串好吃";  // no spaces at all
+  const TextImage* wrapped = texts.Get(*label, 30, 70);
+  ASSERT_TRUE(wrapped);
+  const int wrappedHeight = wrapped->height;
+  EXPECT_LE(wrapped->width, 70);
+  label->wrap = false;
+  const TextImage* single = texts.Get(*label, 30, 70);
+  ASSERT_TRUE(single);
+  EXPECT_GT(single->width, 200);
+  EXPECT_GE(wrappedHeight, 3 * single->height) << "four lines of two characters";
+  FontLibrary::Get().Clear();
+}
