@@ -1,7 +1,7 @@
 #pragma once
-// The one place the game asks for sprites. The asset loader installs its lookups once the
-// archives are open; until then (and in headless runs without archives) every lookup answers
-// none and images draw as plain coloured rectangles, which the board is laid out to survive.
+// The one place the game asks for sprites: the archive manager answers once it exists (installed
+// lookups take precedence, for tests); without it (headless runs of the game scene alone) every
+// lookup answers none and images draw as plain coloured rectangles, which the board survives.
 #include <functional>
 #include <string>
 
@@ -19,8 +19,8 @@ void SetAtlasLookup(AtlasLookup lookup);
 void SetPathLookup(PathLookup lookup);
 
 platform::SpritePtr Find(const std::string& archive, const std::string& atlas, const std::string& name);
-// Game paths: the second segment "Faces" picks FacesAtlas, anything else ItemAtlas, both in the
-// archive "gameatlas"; the last segment names the sprite.
+// Game paths, through the archive manager's GetSprite: the second segment "Faces" picks
+// FacesAtlas, anything else ItemAtlas, both in "gameatlas"; the last segment names the sprite.
 platform::SpritePtr GetSprite(const std::string& path);
 
 // Shorthands for the atlases the scene is drawn with.
