@@ -1,0 +1,165 @@
+// Customers: moods, faces, the mark and the warning, calling the next one, angry departures,
+// serving, and the end of a plain game.
+#include "game/QX03NPCManager.h"
+#include "game/support/GameFixture.h"
+#include "services/QX03UseDataManager.h"
+
+namespace {
+
+using game::GameDiff_QX03;
+using game::QX03PlayerData;
+using Customer = gametest::GameScene;
+
+TEST(PlayerData, MoodAndMultiplierFollowPatienceFivePointsAtATime) {
+  struct Row {
+    int hp, state, scale;
+  };
+  const Row rows[] = {{25, 1, 5}, {21, 1, 5}, {20, 2, 4}, {16, 2, 4}, {15, 3, 3}, {11, 3, 3},
+                      {10, 4, 2}, {6, 4, 2},  {5, 5, 1},  {1, 5, 1},  {0, 6, 0}};
+  QX03PlayerData data;
+  data.Init(7);
+  EXPECT_EQ(data.id(), 7);
+  EXPECT_EQ(data.maxHp(), 25);
+  EXPECT_EQ(data.nowHp, 25);
+  EXPECT_GE(data.headIndex, 1);
+  EXPECT_LE(data.headIndex, 3);
+  for (const Row& r : rows) {
+    data.nowHp = r.hp;
+    EXPECT_EQ(data.State(), r.state) << r.hp;
+    EXPECT_EQ(data.hpScale(), r.scale) << r.hp;
+  }
+}
+
+TEST_F(Customer, ANewServedCustomerArrivesDelightedWithTheBlinkingMark) {
+  Start(GameDiff_QX03::Diff02);
+  game::QX03PlayerItem* s = slot(0);
+  ASSERT_TRUE(s->data);
+  EXPECT_EQ(s->data->nowHp, 25);
+  EXPECT_EQ(s->facePath, "Image/Faces/" + std::to_string(s->data->headIndex) + "_1");
+  EXPECT_TRUE(s->isSelf);
+  EXPECT_TRUE(s->nowImg->gameObject()->activeSelf());
+  EXPECT_TRUE(s->nowTweener && s->nowTweener->IsActive());
+  EXPECT_FALSE(s->hpTxt->gameObject()->activeSelf());
+  EXPECT_TRUE(slot(1)->isNull());
+}
+
+TEST_F(Customer, MoodChangesEveryFiveStepsAndTheWarningReplacesTheMarkBelowFive) {
+  Start(GameDiff_QX03::Diff02);
+  game::QX03PlayerItem* s = slot(0);
+  for (int i = 0; i < 5; ++i) s->UpdateState(-1);
+  EXPECT_EQ(s->data->nowHp, 20);
+  EXPECT_EQ(s->facePath, "Image/Faces/" + std::to_string(s->data->headIndex) + "_2");
+  s->data->nowHp = 5;
+  s->UpdateState(-1);
+  EXPECT_TRUE(s->warningImg->gameObject()->activeSelf());
+  EXPECT_TRUE(s->warningTweener && s->warningTweener->IsActive());
+  EXPECT_FALSE(s->nowImg->gameObject()->activeSelf());
+  EXPECT_EQ(s->facePath, "Image/Faces/" + std::to_string(s->data->headIndex) + "_5");
+}
+
+TEST_F(Customer, TheNextCustomerIsCalledFromPatienceNineteenAndAtTheLatestAtTwo) {
+  for (int seed = 0; seed < 60; ++seed) {
+    platform::Random::Seed(static_cast<std::uint64_t>(seed));
+    Start(GameDiff_QX03::Diff07);
+    game::QX03PlayerItem* s = slot(0);
+    int calledAt = 0;
+    while (s->data->nowHp > 1 && calledAt == 0) {
+      s->UpdateState(-1);
+      if (board()->createPlayerNum == 2) calledAt = s->data->nowHp;
+    }
+    EXPECT_LE(calledAt, 19) << "seed " << seed;
+    EXPECT_GE(calledAt, 2) << "seed " << seed;
+    EXPECT_FALSE(slot(1)->isSelf);
+    // Called once only.
+    while (s->data->nowHp > 1) s->UpdateState(-1);
+    EXPECT_EQ(board()->createPlayerNum, 2);
+  }
+}
+
+TEST_F(Customer, NoCustomerIsCalledWithoutAFreeSlotOrWhenAllHaveCome) {
+  Start(GameDiff_QX03::Diff01);  // two customers in all
+  board()->CreatePlayer(false);
+  slot(0)->data->nowHp = 2;
+  slot(0)->UpdateState(-1);
+  EXPECT_EQ(board()->createPlayerNum, 2);
+  Start(GameDiff_QX03::Diff07);
+  board()->CreatePlayer(false);
+  board()->CreatePlayer(false);
+  slot(0)->data->nowHp = 2;
+  slot(0)->UpdateState(-1);
+  EXPECT_EQ(board()->createPlayerNum, 3);
+}
+
+TEST_F(Customer, AnAngryCustomerRemarksForThreeSecondsLeavesAndTheNextIsServed) {
+  Start(GameDiff_QX03::Diff02);
+  board()->CreatePlayer(false);
+  const int face = slot(0)->data->headIndex;
+  slot(0)->data->nowHp = 1;
+  ASSERT_TRUE(Press("Next"));
+  ASSERT_TRUE(slot(0)->dialogObj->activeSelf());
+  const std::string remark = slot(0)->dialogTxt->text;
+  const auto& angry = *game::QX03NPCManager::Instance()->dataAry_EN.at(face).at(6);
+  EXPECT_TRUE(std::any_of(angry.begin(), angry.end(), [&](auto& t) { return t.second == remark; })) << remark;
+  Wait(2.9);
+  EXPECT_FALSE(hub()->isClick());
+  EXPECT_FALSE(slot(0)->isNull());
+  Wait(0.2);
+  EXPECT_TRUE(slot(0)->isNull());
+  EXPECT_EQ(board()->playerNum, 1);
+  EXPECT_EQ(board()->nowPlayerId, 1);
+  EXPECT_TRUE(slot(1)->isSelf);
+  EXPECT_TRUE(slot(1)->nowImg->gameObject()->activeSelf());
+  Settle();
+  EXPECT_EQ(hub()->moveItemNum, 0);
+  for (auto& piece : board()->itemList) EXPECT_LE(piece->nowPos, 2);  // dealt anew
+}
+
+TEST_F(Customer, AServedCustomerShowsTheSkewerRemarksAndMakesRoomForTheNext) {
+  Start(GameDiff_QX03::Diff02);
+  Place({{1, 3}, {2, 3}, {3, 3}});
+  ASSERT_TRUE(Press("Next"));
+  Wait(3.95);
+  EXPECT_TRUE(slot(0)->resultTF->activeSelf());
+  EXPECT_TRUE(slot(0)->dialogObj->activeSelf());
+  EXPECT_EQ(hub()->moveItemNum, 1);  // the remark
+  Wait(3.1);
+  EXPECT_EQ(board()->playerCmpNum, 1);
+  EXPECT_EQ(board()->playerNum, 1);
+  ASSERT_FALSE(slot(0)->isNull());  // nobody waited: a new customer came, served at once
+  EXPECT_EQ(slot(0)->data->id(), 1);
+  EXPECT_TRUE(slot(0)->isSelf);
+  EXPECT_FALSE(slot(0)->resultTF->activeSelf());
+  Settle();
+  EXPECT_EQ(hub()->moveItemNum, 0);
+}
+
+TEST_F(Customer, APlainGameEndsWhenItsCustomersHaveLeftAndUnlocksOnlyAfterAServedOne) {
+  Start(GameDiff_QX03::Diff01);
+  board()->CreatePlayer(false);
+  slot(0)->data->nowHp = 1;
+  slot(1)->data->nowHp = 1;
+  ASSERT_TRUE(Press("Next"));
+  Wait(3.5);
+  EXPECT_EQ(board()->playerNum, 2);
+  EXPECT_TRUE(hub()->resultPanel->gameObject()->activeSelf());
+  EXPECT_EQ(services::QX03UseDataManager::GetInt("qx03_historic_index", -1), -1);  // never written
+  EXPECT_EQ(hub()->moveItemNum, 0);
+
+  // Hard with a served customer opens everything.
+  hub()->OnGameOver(true);
+  EXPECT_EQ(services::QX03UseDataManager::GetInt("qx03_historic_index", 0), 1);  // nowDiff is Easy
+  hub()->nowDiff = GameDiff_QX03::Diff04;
+  hub()->OnGameOver(true);
+  EXPECT_EQ(services::QX03UseDataManager::GetInt("qx03_historic_index", 0), 99);
+  hub()->nowDiff = GameDiff_QX03::Diff02;
+  hub()->OnGameOver(true);
+  EXPECT_EQ(services::QX03UseDataManager::GetInt("qx03_historic_index", 0), 99);  // never lowered
+}
+
+TEST_F(Customer, AnEndlessGameNeverEnds) {
+  Start(GameDiff_QX03::Diff05);
+  board()->playerNum = 1000000;
+  EXPECT_FALSE(board()->CheckGameResult());
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+// A fresh game scene for each test: clean world, private data folder, English unless a test
+// says otherwise, fixed seed, quiet log. Presses go through the event system like a player's.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/QX03GameItem.h"
+#include "game/QX03GamePanel.h"
+#include "game/QX03Manager.h"
+#include "game/QX03PlayerItem.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "screens/QX03MessageBox.h"
+#include "screens/QX03NovicePanel.h"
+#include "screens/QX03ResultPanel.h"
+#include "screens/QX03StartPanel.h"
+
+namespace gametest {
+
+// A clean world and data folder, without a scene.
+class CleanWorld : public ::testing::Test {
+ public:
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime);
+  }
+
+ protected:
+  void SetUp() override {
+    platform::Log::SetEcho(false);
+    platform::World::Get().Reset();
+    platform::EventSystem::Get().Clear();
+    platform::World::Get().inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
+    platform::Screen::Set(1080, 1920);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("skewers-game-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(dataDir_);
+    platform::System::SetPersistentDataPathOverride(dataDir_.string());
+    platform::System::SetLanguageOverride(std::string("en"));
+    platform::PlayerPrefs::Reload();
+    platform::Random::Seed(12345);
+  }
+  void TearDown() override {
+    platform::World::Get().Reset();
+    platform::EventSystem::Get().Clear();
+    platform::PlayerPrefs::Reload();
+    platform::System::SetLanguageOverride(std::nullopt);
+    platform::System::SetPersistentDataPathOverride(std::nullopt);
+    std::filesystem::remove_all(dataDir_);
+  }
+  static void Wait(double seconds) {
+    const double until = platform::Time::timeAsDouble() + seconds - 1e-9;
+    while (platform::Time::timeAsDouble() < until) Frames(1);
+  }
+  std::filesystem::path dataDir_;
+};
+
+// The game scene, loaded and past its first frame.
+class GameScene : public CleanWorld {
+ protected:
+  void SetUp() override {
+    CleanWorld::SetUp();
+    platform::World::Get().LoadScene("MainQX03");
+    Frames(1);
+    ASSERT_NE(hub(), nullptr);
+    ASSERT_NE(board(), nullptr);
+  }
+  static game::QX03Manager* hub() { return game::QX03Manager::Instance(); }
+  static game::QX03GamePanel* board() { return hub()->gamePanel.get(); }
+  static screens::QX03MessageBox* box() { return hub()->messageBox.get(); }
+  static game::QX03GameItem* item(int lane) { return board()->itemList.at(static_cast<size_t>(lane)).get(); }
+  static game::QX03PlayerItem* slot(int index) { return board()->playerItems.at(static_cast<size_t>(index)).get(); }
+
+  void Start(game::GameDiff_QX03 diff) {
+    hub()->OnStartGame(diff);
+    Settle();
+  }
+  // Presses a button the way a player does: one frame whose input hits its centre. False when
+  // the button is not on screen.
+  static bool Press(const std::string& id) {
+    platform::EventSystem::Lookup found;
+    platform::Button* button = platform::EventSystem::Get().FindButton(id, &found);
+    if (found != platform::EventSystem::Lookup::Found) return false;
+    platform::EventSystem::Get().QueueTap(platform::EventSystem::CenterOf(*button));
+    Frames(1);
+    return true;
+  }
+  // Presses and lets every animation of that press end (moves, slides).
+  static void Step(const std::string& id) {
+    ASSERT_TRUE(Press(id)) << id;
+    Settle();
+  }
+  // Runs frames until no hold is outstanding (at most `limit` seconds).
+  static void Settle(double limit = 10) {
+    const double until = platform::Time::timeAsDouble() + limit;
+    while (hub()->moveItemNum != 0 && platform::Time::timeAsDouble() < until) Frames(1);
+  }
+  // Puts the pieces on chosen rows and kinds, as if dealt so (lanes beyond the list keep theirs).
+  static void Place(std::initializer_list<std::pair<int, int>> kindAndRow) {
+    int lane = 0;
+    for (auto [kind, row] : kindAndRow) {
+      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind), {139.0f * lane, 136.0f * row, 0});
+      board()->resultItemList[static_cast<size_t>(lane)] = static_cast<game::GameItemType_QX03>(kind);
+      ++lane;
+    }
+  }
+};
+
+}  // namespace gametest

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "game/support/GameFixture.h"
+#include "services/QX03LanguageManager.h"
+
+namespace {
+
+using Language = gametest::CleanWorld;
+
+struct Case {
+  const char* lang;
+  const char* key;
+  const char* suffix;
+  const char* expected;
+};
+
+TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
+  const Case cases[] = {
+      {"zh-Hans", "得分", ":", "得分:"},
+      {"zh", "最高得分", "", "最高得分"},
+      {"en", "得分", ":", "Score:"},
+      {"en", "当前分数", "", "Score"},
+      {"en", "简单模式", "", "Easy "},
+      {"zh-Hant", "最高得分", "", "Max Score"},  // Traditional Chinese reads English
+      {"fr", "确定", "", "Enter"},
+      {"en", "未知的字", "!", ">>>未知的字<<<!"},
+      {"zh-Hans", "未知的字", "!", "未知的字!"},
+      // The restart question carries exactly one question mark.
+      {"en", "确定要重新开始本次挑战吗", "?", "Are you sure you want to restart it?"},
+      {"en", "在上一难度关卡至少串成一串才能解锁本难度关卡", "!",
+       "Make at least one skewer on the previous difficulty to unlock this one!"},
+      {"en", "没有广告!", "", "No ads available"},
+  };
+  auto* texts = services::QX03LanguageManager::Instance();
+  for (const Case& c : cases) {
+    platform::System::SetLanguageOverride(std::string(c.lang));
+    EXPECT_EQ(texts->GetString(c.key, c.suffix), c.expected) << c.lang << " " << c.key;
+  }
+}
+
+TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
+  // 24 texts of the game plus the two wordings it asks for without an English entry of its own.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 26u);
+}
+
+}  // namespace
