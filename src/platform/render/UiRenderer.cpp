@@ -23,7 +23,29 @@ struct Quad {
   float u0 = 0, v0 = 1, u1 = 1, v1 = 0;  // (u0, v0) at (x0, y0): bottom-left
 };
 
+// Unturned, unmirrored quads are plain copies and fills, which every renderer does fastest.
+bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels, SDL_Color color) {
+  if (toPixels.b != 0 || toPixels.c != 0 || toPixels.a <= 0 || toPixels.d >= 0) return false;
+  const Vec2 lo = toPixels.Apply({q.x0, q.y1}), hi = toPixels.Apply({q.x1, q.y0});  // top-left, bottom-right
+  const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    return SDL_RenderFillRectF(renderer, &dst) == 0;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const int x0 = int(std::lround(q.u0 * tw)), x1 = int(std::lround(q.u1 * tw));
+  const int y0 = int(std::lround(q.v1 * th)), y1 = int(std::lround(q.v0 * th));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  return SDL_RenderCopyF(renderer, texture, &src, &dst) == 0;
+}
+
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels, SDL_Color color) {
+  if (DrawUpright(renderer, texture, q, toPixels, color)) return;
   const Vec2 corners[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
   SDL_Vertex vertices[4];
