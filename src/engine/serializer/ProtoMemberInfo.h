@@ -42,7 +42,8 @@ class ProtoMemberInfo : public IProtoMemberInfo {
   uint16_t index;
 };
 
-// One element of an array, list or map; the object argument is ignored.
+// One element of an array, list or map; the object argument is ignored. A C++ element is
+// always exactly of its declared type, so its classification is the declared element type.
 class ProtoObject : public IProtoMemberInfo {
  public:
   // An element to write. An absent element cannot be written: ProtoException.
