@@ -10,7 +10,7 @@ namespace services {
 bool QX03SoundManager::IsSoundOn() { return QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, 1) == 1; }
 float QX03SoundManager::SwitchVolume() { return IsSoundOn() ? 1.0f : 0.0f; }
 
-void QX03SoundManager::SetVolumeAndPlay(const std::shared_ptr<SoundChannel>& source, const char* what) {
+void QX03SoundManager::SetVolumeAndPlay(const platform::Ref<platform::AudioSource>& source, const char* what) {
   if (!source) {
     platform::Log::Error(std::string("QX03SoundManager: no audio source for the ") + what);
     return;
@@ -19,7 +19,7 @@ void QX03SoundManager::SetVolumeAndPlay(const std::shared_ptr<SoundChannel>& sou
   source->Play();
 }
 
-void QX03SoundManager::SetVolume(const std::shared_ptr<SoundChannel>& source, float volume) {
+void QX03SoundManager::SetVolume(const platform::Ref<platform::AudioSource>& source, float volume) {
   if (source) source->SetVolume(volume);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 // The game's three sounds (music, button click, completion of a skewer) and the one sound
 // switch. The switch lives only in the preference store and is read again at every play.
-#include <memory>
-
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
-#include "services/SoundChannel.h"
 
 namespace services {
 
@@ -12,9 +10,10 @@ class QX03SoundManager : public platform::Behaviour<QX03SoundManager> {
  public:
   static QX03SoundManager* Instance() { return instance_.get(); }
 
-  std::shared_ptr<SoundChannel> cmpEffAS;
-  std::shared_ptr<SoundChannel> clickAS;
-  std::shared_ptr<SoundChannel> bgSound;
+  // The scene's three audio sources; their clips and looping are set up with the scene.
+  platform::Ref<platform::AudioSource> cmpEffAS;
+  platform::Ref<platform::AudioSource> clickAS;
+  platform::Ref<platform::AudioSource> bgSound;
 
   void onCreate() override { instance_ = platform::Ref<QX03SoundManager>(this); }
 
@@ -30,8 +29,8 @@ class QX03SoundManager : public platform::Behaviour<QX03SoundManager> {
   static bool IsSoundOn();
 
  private:
-  static void SetVolumeAndPlay(const std::shared_ptr<SoundChannel>& source, const char* what);
-  static void SetVolume(const std::shared_ptr<SoundChannel>& source, float volume);
+  static void SetVolumeAndPlay(const platform::Ref<platform::AudioSource>& source, const char* what);
+  static void SetVolume(const platform::Ref<platform::AudioSource>& source, float volume);
   static inline platform::Ref<QX03SoundManager> instance_;
 };
 

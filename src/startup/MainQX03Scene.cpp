@@ -5,11 +5,13 @@
 
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/QX03MessageBox.h"
 #include "services/QX03SoundManager.h"
+#include "startup/ABManager.h"
 #include "startup/MainQX03Parts.h"
 #include "startup/SceneKit.h"
 
@@ -27,6 +29,21 @@ void BindKeys() {
   events.BindKey(SDLK_ESCAPE, "Home");
 }
 
+// An audio source with its clip from the "sound" archive; without the archive (the game scene
+// run on its own) the source stays silent.
+platform::Ref<platform::AudioSource> Source(SceneObject* parent, const std::string& name, const std::string& clip,
+                                            bool loop) {
+  auto* source = Node(name, parent)->AddComponent<platform::AudioSource>();
+  source->loop = loop;
+  const ABManager* assets = ABManager::Instance();
+  if (assets) {
+    for (const std::string& loaded : assets->LoadedNames())
+      if (loaded == "sound")
+        if (auto archive = assets->GetBundle("sound")) source->clip = archive->LoadAudioClip(clip);
+  }
+  return platform::Ref<platform::AudioSource>(source);
+}
+
 void BuildMainQX03(platform::World& world) {
   SceneObject* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<platform::Canvas>();
@@ -38,9 +55,9 @@ void BuildMainQX03(platform::World& world) {
   SceneObject* managers = Node("QX03Manager", canvas);
   auto* hub = managers->AddComponent<game::QX03Manager>();
   auto* sound = managers->AddComponent<services::QX03SoundManager>();
-  sound->bgSound = services::MakeChannel("bgm", true);
-  sound->clickAS = services::MakeChannel("click", false);
-  sound->cmpEffAS = services::MakeChannel("cmp", false);
+  sound->bgSound = Source(managers, "BgSound", "bgm", true);
+  sound->clickAS = Source(managers, "ClickSound", "click", false);
+  sound->cmpEffAS = Source(managers, "CmpEffSound", "cmp", false);
 
   hub->gamePanel = platform::Ref<game::QX03GamePanel>(BuildGamePanel(canvas, *hub));
   BuildPanels(canvas, *hub);

@@ -110,8 +110,8 @@ json ResultState() {
   return {{"scoreText", hub->resultPanel->scoreTxt->text}};
 }
 
-json Volume(const std::shared_ptr<services::SoundChannel>& channel) {
-  return channel ? json(channel->volume()) : json(nullptr);
+json Volume(const platform::Ref<platform::AudioSource>& source) {
+  return source ? json(source->volume()) : json(nullptr);
 }
 
 json SoundState() {

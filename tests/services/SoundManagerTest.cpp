@@ -1,28 +1,43 @@
 #include <gtest/gtest.h>
 
 #include "game/support/GameFixture.h"
+#include "platform/audio/Audio.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
 
 namespace {
 
+using platform::AudioSource;
 using services::QX03UseDataManager;
-using services::SilentChannel;
 
 class Sound : public gametest::CleanWorld {
  protected:
   void SetUp() override {
     CleanWorld::SetUp();
+    platform::Audio::ClearPlayed();
     auto* object = platform::World::Get().CreateObject("Sound");
     sound = object->AddComponent<services::QX03SoundManager>();
-    sound->bgSound = bg;
-    sound->clickAS = click;
-    sound->cmpEffAS = cmp;
+    bg = Source(object, "bgm");
+    click = Source(object, "click");
+    cmp = Source(object, "cmp");
+    sound->bgSound = platform::Ref<AudioSource>(bg);
+    sound->clickAS = platform::Ref<AudioSource>(click);
+    sound->cmpEffAS = platform::Ref<AudioSource>(cmp);
+  }
+  static AudioSource* Source(platform::SceneObject* parent, const std::string& clip) {
+    auto* source = platform::World::Get().CreateObject(clip, parent)->AddComponent<AudioSource>();
+    source->clip = platform::AudioClip::Silent(clip, 30);
+    return source;
+  }
+  static int Plays(const std::string& clip) {
+    int n = 0;
+    for (auto& play : platform::Audio::Played()) n += play.clip == clip;
+    return n;
   }
   services::QX03SoundManager* sound = nullptr;
-  std::shared_ptr<SilentChannel> bg = std::make_shared<SilentChannel>();
-  std::shared_ptr<SilentChannel> click = std::make_shared<SilentChannel>();
-  std::shared_ptr<SilentChannel> cmp = std::make_shared<SilentChannel>();
+  AudioSource* bg = nullptr;
+  AudioSource* click = nullptr;
+  AudioSource* cmp = nullptr;
 };
 
 TEST_F(Sound, EveryPlayFollowsTheStoredSwitch) {
@@ -41,8 +56,8 @@ TEST_F(Sound, EveryPlayFollowsTheStoredSwitch) {
   EXPECT_FLOAT_EQ(click->volume(), 0);
   EXPECT_FLOAT_EQ(bg->volume(), 0);
   EXPECT_FLOAT_EQ(cmp->volume(), 0);
-  EXPECT_EQ(click->plays(), 2);
-  EXPECT_EQ(bg->plays(), 2);
+  EXPECT_EQ(Plays("click"), 2);
+  EXPECT_EQ(Plays("bgm"), 2);
 }
 
 TEST_F(Sound, SwitchingChangesMusicAndEffectAtOnceButNotTheClickNorPlayback) {
@@ -56,7 +71,8 @@ TEST_F(Sound, SwitchingChangesMusicAndEffectAtOnceButNotTheClickNorPlayback) {
   sound->OpenSound();
   EXPECT_FLOAT_EQ(bg->volume(), 1);
   EXPECT_FLOAT_EQ(cmp->volume(), 1);
-  EXPECT_EQ(bg->plays(), 1);  // the music went on, it was not started again
+  EXPECT_EQ(Plays("bgm"), 1);  // the music went on, it was not started again
+  EXPECT_TRUE(bg->isPlaying());
   EXPECT_EQ(QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, -5), 1);
 }
 
