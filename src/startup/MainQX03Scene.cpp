@@ -3,6 +3,7 @@
 // and the message box. The start screen is shown first; everything else waits hidden.
 #include <SDL2/SDL_keycode.h>
 
+#include "ads/AddAdProviders.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "platform/audio/AudioSource.h"
@@ -62,6 +63,8 @@ void BuildMainQX03(platform::World& world) {
   hub->gamePanel = platform::Ref<game::QX03GamePanel>(BuildGamePanel(canvas, *hub));
   BuildPanels(canvas, *hub);
   hub->messageBox = platform::Ref<screens::QX03MessageBox>(BuildMessageBox(canvas));
+  // The two ad providers register with the ad registry before their first frame.
+  ads::AddAdProviders(managers);
 
   BindKeys();
   RegisterMainQX03State();
