@@ -100,6 +100,7 @@ class Window {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!SDL_WasInit(SDL_INIT_EVERYTHING)) SDL_Quit();  // also closes SDL's desktop-bus link
   }
 
   // One frame: events, the world's frame, drawing. While minimised it waits for events instead.
