@@ -1,9 +1,23 @@
 #pragma once
-// The rules. The game manager shows it; its pictures and text come with the screens.
+// The rules: one picture and one text, Chinese or English by the device's language, chosen anew
+// at every showing. Reached from the start screen's help button and left back to it.
+#include "platform/ui/Graphic.h"
 #include "screens/QX03UIBase.h"
 
 namespace screens {
 
-class QX03HelpPanel : public Panel<QX03HelpPanel> {};
+class QX03HelpPanel : public Panel<QX03HelpPanel> {
+ public:
+  platform::Ref<platform::Image> chImg;  // Chinese rules picture
+  platform::Ref<platform::Image> enImg;  // English rules picture
+  platform::Ref<platform::Label> msgTxt;
+
+  // The Chinese points are one line break apart, the English ones two.
+  static const char* const kRulesZh;
+  static const char* const kRulesEn;
+
+  void OnShow() override;
+  void OnCloseBtnEvent();
+};
 
 }  // namespace screens

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "game/QX03Manager.h"
-#include "services/QX03LanguageManager.h"
+#include "platform/Log.h"
+#include "platform/core/Random.h"
+#include "screens/LanguageVariant.h"
 
 namespace screens {
 
 namespace {
-void SetShown(const platform::Ref<platform::Image>& image, bool shown) {
-  if (image) image->gameObject()->SetActive(shown);
+game::QX03Manager* Hub() {
+  game::QX03Manager* hub = game::QX03Manager::Instance();
+  if (!hub) platform::Log::Error("QX03ResultPanel: no game manager in the scene");
+  return hub;
 }
 }  // namespace
 
@@ -17,12 +21,30 @@ void QX03ResultPanel::OnShow() {
   QX03UIBase::OnShow();
   const game::QX03Manager* hub = game::QX03Manager::Instance();
   if (scoreTxt) scoreTxt->text = "+ " + std::to_string(hub ? hub->score : 0);
-  SetShown(titleCh, true);
-  SetShown(titleEn, false);
-  if (!services::QX03LanguageManager::IsChinese()) {
-    SetShown(titleCh, false);
-    SetShown(titleEn, true);
-  }
+  ShowLanguageVariant(titleCh, titleEn);
+}
+
+void QX03ResultPanel::MaybeShowAd(int above) {
+  if (platform::Random::Range(0, 100) > above) game::QX03Manager::RequestAd();
+}
+
+// The result buttons play no click of their own.
+void QX03ResultPanel::OnRefreshBtnEvent() {
+  OnHide();
+  if (auto* hub = Hub()) hub->OnStartGame(hub->nowDiff);
+  MaybeShowAd(kRefreshAdAbove);
+}
+
+void QX03ResultPanel::OnNextBtnEvent() {
+  OnHide();
+  if (auto* hub = Hub()) hub->OnBackChoosePanel();
+  MaybeShowAd(kNextAdAbove);
+}
+
+void QX03ResultPanel::OnCloseBtnEvent() {
+  OnHide();
+  if (auto* hub = Hub()) hub->OnBackHomePage();
+  MaybeShowAd(kCloseAdAbove);
 }
 
 }  // namespace screens

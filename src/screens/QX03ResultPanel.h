@@ -1,6 +1,7 @@
 #pragma once
-// Shown over the board when a game ends: the points of that game and the title in the device's
-// language.
+// Shown over the board when a game ends: the points of that game, the title in the device's
+// language, and three ways on (the same difficulty again, the difficulty selection, the start
+// screen). Each way may be followed by an ad, drawn at random after the new screen is up.
 #include "platform/ui/Graphic.h"
 #include "screens/QX03UIBase.h"
 
@@ -12,8 +13,20 @@ class QX03ResultPanel : public Panel<QX03ResultPanel> {
   platform::Ref<platform::Image> titleCh;
   platform::Ref<platform::Image> titleEn;
 
+  // A draw in 0 … 99 above these asks for an ad.
+  static constexpr int kRefreshAdAbove = 40;
+  static constexpr int kNextAdAbove = 30;
+  static constexpr int kCloseAdAbove = 40;
+
   // Activates the panel and shows "+ " and the game manager's score.
   void OnShow() override;
+  void OnRefreshBtnEvent();
+  void OnNextBtnEvent();
+  void OnCloseBtnEvent();
+
+ private:
+  // Asks for an ad, without callback and not forced, when a fresh draw is above `above`.
+  static void MaybeShowAd(int above);
 };
 
 }  // namespace screens

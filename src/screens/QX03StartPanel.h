@@ -1,9 +1,36 @@
 #pragma once
-// The start screen. The game manager shows and hides it; its content comes with the screens.
+// The start screen: the title in the device's language, the start and help buttons, the pair of
+// sound buttons (the one shown tells whether sound is on) and the setting button. Every return
+// to it reads the sound switch again and restarts the music at the switch's volume.
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "screens/QX03UIBase.h"
 
 namespace screens {
 
-class QX03StartPanel : public Panel<QX03StartPanel> {};
+class QX03StartPanel : public Panel<QX03StartPanel> {
+ public:
+  platform::Ref<platform::Label> sLabel;    // caption of the start button
+  platform::Ref<platform::Button> sOnBtn;   // shown while sound is on; turns it off
+  platform::Ref<platform::Button> sOffBtn;  // shown while sound is off; turns it on
+  platform::Ref<platform::Image> titleCh;
+  platform::Ref<platform::Image> titleEn;
+
+  void OnStart() override { OnShow(); }
+  // Activates the panel, shows the sound button that matches the stored switch, starts the
+  // music and picks the title of the device's language.
+  void OnShow() override;
+  void InitLanguage() override;
+
+  void OnStartBtnEvent();
+  void OnHelpBtnEvent();
+  void OnSoundOnBtnEvent();
+  void OnSoundOffBtnEvent();
+  // The developer's diagnostic only: no click, no screen change.
+  void OnSettingBtnEvent();
+
+ private:
+  void ShowSoundButtons(bool soundOn);
+};
 
 }  // namespace screens

@@ -22,8 +22,6 @@ game::QX03GamePanel* BuildGamePanel(platform::SceneObject* canvas, game::QX03Man
 game::QX003CmpEffect* BuildCmpEffectTemplate(platform::SceneObject* parent);
 // The shared dialog (MessageBoxScene.cpp).
 screens::QX03MessageBox* BuildMessageBox(platform::SceneObject* canvas);
-// Start screen, difficulty selection, result, help and tutorial panels (PanelsScene.cpp).
-void BuildPanels(platform::SceneObject* canvas, game::QX03Manager& hub);
 // The skewer of five grilled pieces on a stick, for the customer slots and the effect.
 platform::SceneObject* BuildSkewer(platform::SceneObject* parent, platform::Vec2 pos,
                                    std::vector<platform::Ref<platform::Image>>& pieces);

@@ -13,6 +13,7 @@
 #include "screens/QX03MessageBox.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
+#include "startup/MainQX03Panels.h"
 #include "startup/MainQX03Parts.h"
 #include "startup/SceneKit.h"
 
@@ -61,7 +62,7 @@ void BuildMainQX03(platform::World& world) {
   sound->cmpEffAS = Source(managers, "CmpEffSound", "cmp", false);
 
   hub->gamePanel = platform::Ref<game::QX03GamePanel>(BuildGamePanel(canvas, *hub));
-  BuildPanels(canvas, *hub);
+  BuildScreens(canvas, *hub);
   hub->messageBox = platform::Ref<screens::QX03MessageBox>(BuildMessageBox(canvas));
   // The two ad providers register with the ad registry before their first frame.
   ads::AddAdProviders(managers);

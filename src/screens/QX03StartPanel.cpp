@@ -1,0 +1,73 @@
+#include "screens/QX03StartPanel.h"
+
+#include "game/QX03Manager.h"
+#include "platform/Log.h"
+#include "screens/LanguageVariant.h"
+#include "screens/QX03HelpPanel.h"
+#include "screens/QX03Test.h"
+#include "services/QX03LanguageManager.h"
+#include "services/QX03SoundManager.h"
+#include "services/QX03UseDataManager.h"
+
+namespace screens {
+
+namespace {
+services::QX03SoundManager* Sound() {
+  services::QX03SoundManager* sound = services::QX03SoundManager::Instance();
+  if (!sound) platform::Log::Error("QX03StartPanel: no sound manager in the scene");
+  return sound;
+}
+}  // namespace
+
+void QX03StartPanel::ShowSoundButtons(bool soundOn) {
+  SetShown(sOnBtn, soundOn);
+  SetShown(sOffBtn, !soundOn);
+}
+
+void QX03StartPanel::OnShow() {
+  QX03UIBase::OnShow();
+  using services::QX03UseDataManager;
+  ShowSoundButtons(QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, 1) == 1);
+  if (auto* sound = Sound()) sound->StartBgSound();
+  ShowLanguageVariant(titleCh, titleEn);
+}
+
+void QX03StartPanel::InitLanguage() {
+  if (sLabel) sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
+}
+
+void QX03StartPanel::OnStartBtnEvent() {
+  services::PlayButtonClick();
+  if (auto* hub = game::QX03Manager::Instance())
+    hub->OnChooseDifficulty();
+  else
+    platform::Log::Error("QX03StartPanel: no game manager to start a game with");
+}
+
+void QX03StartPanel::OnHelpBtnEvent() {
+  services::PlayButtonClick();
+  game::QX03Manager* hub = game::QX03Manager::Instance();
+  if (!hub || !hub->helpPanel) {
+    // Staying on the start screen beats leaving the player on an empty one.
+    platform::Log::Error("QX03StartPanel: no help panel in the scene");
+    return;
+  }
+  hub->helpPanel->OnShow();
+  OnHide();
+}
+
+void QX03StartPanel::OnSoundOnBtnEvent() {
+  services::PlayButtonClick();  // heard: the switch is still on
+  ShowSoundButtons(false);
+  if (auto* sound = Sound()) sound->CloseSound();
+}
+
+void QX03StartPanel::OnSoundOffBtnEvent() {
+  services::PlayButtonClick();  // silent: the switch is still off
+  ShowSoundButtons(true);
+  if (auto* sound = Sound()) sound->OpenSound();
+}
+
+void QX03StartPanel::OnSettingBtnEvent() { QX03Test::TestFun(); }
+
+}  // namespace screens
