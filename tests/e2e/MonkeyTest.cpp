@@ -53,8 +53,9 @@ TEST_P(Monkey, RandomPressesNeverJamTheBoard) {
     } else if (r < 80) {
       presses += Press("Restart");
     } else if (r < 92) {
-      const char* dialog[] = {"MsgOK", "MsgEnter", "MsgCancel"};
-      presses += Press(dialog[Roll(3)]);
+      // Dialog buttons, and the house-ad card's buttons when an ad covers the board.
+      const char* dialog[] = {"MsgOK", "MsgEnter", "MsgCancel", "AdSkip", "AdClose"};
+      presses += Press(dialog[Roll(5)]);
     } else if (r < 98) {
       hub()->OnBackChoosePanel();
     } else {
