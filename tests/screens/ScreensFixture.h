@@ -1,0 +1,114 @@
+#pragma once
+// The game scene for each test, driven the way a player or the automation driver does: clean
+// world, private data folder, a chosen language, fixed seed, quiet log. `Run` executes driver
+// commands, `State` reads the driver's `state` answer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "game/QX03GameItem.h"
+#include "game/QX03GamePanel.h"
+#include "game/QX03Manager.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/driver/Driver.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+
+namespace screenstest {
+
+using json = nlohmann::json;
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  // The language the device reports for the test; English unless a test sets another first.
+  std::string lang = "en";
+
+  void SetUp() override {
+    platform::Log::SetEcho(false);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("skewers-screens-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(dataDir_);
+    platform::System::SetPersistentDataPathOverride(dataDir_.string());
+    Launch();
+  }
+  void TearDown() override {
+    platform::World::Get().Reset();
+    platform::EventSystem::Get().Clear();
+    platform::PlayerPrefs::Reload();
+    platform::System::SetLanguageOverride(std::nullopt);
+    platform::System::SetPersistentDataPathOverride(std::nullopt);
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  // A fresh start of the program on the same data folder: the store is read again from disk.
+  void Launch() {
+    platform::World::Get().Reset();
+    platform::EventSystem::Get().Clear();
+    platform::World::Get().inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
+    platform::Screen::Set(1080, 1920);
+    platform::System::SetLanguageOverride(lang);
+    platform::PlayerPrefs::Reload();
+    platform::Random::Seed(2024);
+    platform::World::Get().LoadScene("MainQX03");
+    Run("frames 2");
+  }
+
+  void Run(const std::string& commands) {
+    std::istringstream lines(commands);
+    for (std::string line; std::getline(lines, line);) {
+      out_.str("");
+      ASSERT_TRUE(driver_.Execute(line, out_)) << line << ": " << out_.str();
+    }
+  }
+  json State() {
+    out_.str("");
+    driver_.Execute("state", out_);
+    return json::parse(out_.str());
+  }
+
+  static game::QX03Manager* hub() { return game::QX03Manager::Instance(); }
+  static game::QX03GamePanel* board() { return hub()->gamePanel.get(); }
+
+  // Puts every lane in use on one row with a countdown of at least two, as if dealt so: the
+  // next press of Next makes a skewer.
+  static void DealALine(int row = 2) {
+    auto& items = board()->itemList;
+    for (size_t lane = 0; lane < items.size(); ++lane) {
+      const auto kind = game::GameItemType_QX03::Type03;  // four rows a jump
+      items[lane]->Init(kind, {139.0f * static_cast<float>(lane), 136.0f * static_cast<float>(row), 0});
+      board()->resultItemList[lane] = kind;
+    }
+  }
+  // Runs until the board takes presses again (at most `limit` seconds of game time).
+  void Settle(double limit = 15) {
+    const double until = platform::Time::timeAsDouble() + limit;
+    while (hub()->moveItemNum != 0 && platform::Time::timeAsDouble() < until) Run("frames 1");
+  }
+  // Serves the customer at the counter with a skewer and waits for the next one (or the end).
+  void ServeOne() {
+    DealALine();
+    Run("press Next\nwait 0.1");
+    Settle();
+    Run("wait 0.5");
+    Settle();
+  }
+
+  std::filesystem::path dataDir_;
+
+ private:
+  platform::Driver driver_{[] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); }};
+  std::ostringstream out_;
+};
+
+}  // namespace screenstest
