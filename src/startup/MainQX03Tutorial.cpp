@@ -135,7 +135,7 @@ screens::QX03NovicePanel* BuildNovicePanel(SceneObject* canvas, const game::QX03
   auto* panel = root->AddComponent<screens::QX03NovicePanel>();
   const BoardPoints at(board, *root);
 
-  const Vec2 pieceRing{139, 136};
+  const Vec2 pieceRing{196, 196};  // wide enough to hold the countdown badge
   const Vec2 rowRing{300, 150};
   const Vec2 arrowRing{170, 170};
   const Vec2 shortText{540, 270};
