@@ -119,8 +119,11 @@ TEST_F(FileManageTest, DeletesAndCopiesAsDocumented) {
   WriteRaw(DataFile("gone/a/b/c.txt"), "x");
   WriteRaw(DataFile("gone/d.txt"), "x");
   EXPECT_TRUE(FileManage::DirectoryExists("gone", DT::ASSETS));
+  WriteRaw(Path("outside/keep.txt"), "keep");
+  fs::create_directory_symlink(Path("outside"), DataFile("gone/a/link"));
   FileManage::DeleteDirectory("gone", DT::ASSETS);
   EXPECT_FALSE(FileManage::DirectoryExists("gone", DT::ASSETS));
+  EXPECT_EQ(ReadRaw(Path("outside/keep.txt")), "keep");  // a linked folder is not emptied
   FileManage::DeleteDirectory("gone", DT::ASSETS);
   FileManage::DeleteFile("gone/d.txt", DT::ASSETS);
 

@@ -68,8 +68,13 @@ void FileManage::DeleteDirectory(const std::string& path, DirectoryType director
   const std::string folder = PathFormat(path, directoryType);
   if (!fs::is_directory(folder)) return;
   for (const std::string& file : GetFiles(folder, DirectoryType::UNKNOWN)) fs::remove(file);
-  for (const std::string& sub : GetDirectories(folder, DirectoryType::UNKNOWN))
-    DeleteDirectory(sub, DirectoryType::UNKNOWN);
+  for (const std::string& sub : GetDirectories(folder, DirectoryType::UNKNOWN)) {
+    // A link to a folder is removed as a link: following it would empty a folder outside the tree.
+    if (fs::is_symlink(sub))
+      fs::remove(sub);
+    else
+      DeleteDirectory(sub, DirectoryType::UNKNOWN);
+  }
   fs::remove(folder);
 }
 
