@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/io/FileManage.h"
@@ -44,6 +45,11 @@ std::unique_ptr<Texture> FileManage::ReadTexture(const std::string& filePath, in
     return nullptr;
   }
   if (content.empty()) return nullptr;
+  // The decoder takes the size as an int; a larger file would be read past its end.
+  if (content.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    platform::Log::Error("Image decode error .path:" + filePath + ". message:the file is too large to be an image");
+    return nullptr;
+  }
   auto texture = std::make_unique<Texture>();
   texture->width = width;
   texture->height = height;
