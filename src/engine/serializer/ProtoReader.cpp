@@ -1,6 +1,7 @@
 #include "engine/serializer/ProtoReader.h"
 
 #include <cstring>
+#include <limits>
 #include <set>
 
 #include "engine/serializer/MemberManager.h"
@@ -32,9 +33,17 @@ void RequireElementData(bool atEnd, size_t announced, size_t read) {
 }
 }  // namespace
 
-ObjectRef ProtoReader::Read(const ClassInfo& t, std::span<const uint8_t> bytes) {
-  mBytes = bytes;
+void ProtoReader::Begin(std::span<const uint8_t> bytes) {
   startIndex = 0;
+  mBytes = bytes;
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+    platform::Log::Error("The data of " + std::to_string(bytes.size()) + " bytes is too large to be read.");
+    mBytes = {};
+  }
+}
+
+ObjectRef ProtoReader::Read(const ClassInfo& t, std::span<const uint8_t> bytes) {
+  Begin(bytes);
   ObjectRef obj = t.Create();
   ReadNextMember(obj);
   return obj;

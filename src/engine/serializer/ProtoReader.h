@@ -65,6 +65,9 @@ class ProtoReader {
   int32_t startIndex = 0;
 
  protected:
+  // Takes bytes as the input from position 0. An input longer than the int32 read position
+  // can address is logged and read as empty.
+  void Begin(std::span<const uint8_t> bytes);
   ProtoValue ReadValue(const ProtoType& type, const ProtoValue& current);
   ObjectRef ReadNested(ObjectRef obj);
 

@@ -3,8 +3,7 @@
 namespace ProtoBuf {
 
 void ProtoReaderToOverwrite::Read(const ObjectRef& obj, std::span<const uint8_t> bytes) {
-  mBytes = bytes;
-  startIndex = 0;
+  Begin(bytes);
   ReadNextMember(obj);
 }
 
