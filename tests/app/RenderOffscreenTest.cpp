@@ -173,3 +173,37 @@ TEST_F(RenderOffscreenTest, NarrowLabelsWrapChineseBetweenCharacters) {
   EXPECT_GE(wrappedHeight, 3 * single->height) << "four lines of two characters";
   FontLibrary::Get().Clear();
 }
+
+// A big turned sprite far along a wide page (the stall background is 1080 x 1920 on a 3826-px page)
+// shows its own texels only, in the software renderer of headless screenshots too.
+TEST_F(RenderOffscreenTest, LargeTurnedSpritesOfWidePagesShowOnlyTheirOwnTexels) {
+  canvas = app_tests::PixelCanvas(600, 600);
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 4000, 400, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(page);
+  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 255, 0, 0, 255));
+  const SDL_Rect greenPart{3600, 0, 400, 400};
+  SDL_FillRect(page, &greenPart, SDL_MapRGBA(page->format, 0, 255, 0, 255));
+  std::filesystem::create_directories(dataDir_);
+  const std::string png = (dataDir_ / "wide.png").string();
+  ASSERT_EQ(IMG_SavePNG(page, png.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(page);
+  std::string error;
+  auto wide = SpriteAtlas::Parse(
+      "Wide", R"({"frames":{"Green":{"frame":{"x":3600,"y":0,"w":400,"h":400}}},"meta":{"size":{"w":4000,"h":400}}})",
+      app_tests::ReadFile(png), &error);
+  ASSERT_TRUE(wide) << error;
+
+  Plain(0, 0, 600, 600, 0x000000);
+  for (float degrees : {10.0f, 180.0f}) {
+    auto* image = Box(canvas, 100, 100, 400, 400)->AddComponent<Image>();
+    image->sprite = wide->GetSprite("Green");
+    image->gameObject()->localRotation = degrees;
+    Screenshot();
+    ASSERT_TRUE(shot_);
+    EXPECT_EQ(CountDominant(0, 0, 600, 600, 0), 0) << degrees << "°: texels from beside the sprite";
+    EXPECT_GT(CountDominant(150, 150, 450, 450, 1), 300 * 300 - 10) << degrees << "°: the sprite's own green";
+    SDL_FreeSurface(shot_);
+    shot_ = nullptr;
+    World::Get().Destroy(image->gameObject());
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/assets/AtlasPage.h"
@@ -44,17 +45,45 @@ bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, co
   return SDL_RenderCopyF(renderer, texture, &src, &dst) == 0;
 }
 
-void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels, SDL_Color color) {
+// SDL's software rasteriser multiplies a triangle's area (in half pixels, so eight times the pixel
+// area) by a texel coordinate in 32 bits. A large turned or mirrored quad overflows it: half the
+// quad samples the wrong part of the page or memory past it (a black wedge with bits of other
+// sprites). The number of cells along each side that keeps every textured triangle below that.
+int SafeCellsAlong(float pixels, SDL_Texture* texture) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const double maxTexel = std::max({tw, th, 1}) + 1.0;
+  const double triangleArea = 2147483647.0 / (8.0 * maxTexel) / 2.0;  // half again for vertex rounding
+  const double cellSide = std::sqrt(2.0 * triangleArea);               // a square cell: two such triangles
+  const double cells = std::ceil(std::fabs(pixels) / cellSide);
+  return cells >= 1 && cells <= 256 ? int(cells) : cells > 256 ? 256 : 1;
+}
+
+void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels, SDL_Color color,
+              bool softwareRaster) {
   if (DrawUpright(renderer, texture, q, toPixels, color)) return;
-  const Vec2 corners[4] = {{q.x0, q.y0}, {q.x1, q.y0}, {q.x1, q.y1}, {q.x0, q.y1}};
-  const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 p = toPixels.Apply(corners[i]);
-    vertices[i] = {{p.x, p.y}, color, uv[i]};
+  int nx = 1, ny = 1;
+  if (softwareRaster && texture) {
+    nx = SafeCellsAlong(std::hypot(toPixels.a, toPixels.b) * (q.x1 - q.x0), texture);
+    ny = SafeCellsAlong(std::hypot(toPixels.c, toPixels.d) * (q.y1 - q.y0), texture);
   }
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  if (SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6) != 0) {
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(size_t(nx + 1) * size_t(ny + 1));
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      const float s = float(i) / nx, t = float(j) / ny;
+      const Vec2 p = toPixels.Apply({q.x0 + (q.x1 - q.x0) * s, q.y0 + (q.y1 - q.y0) * t});
+      vertices.push_back({{p.x, p.y}, color, {q.u0 + (q.u1 - q.u0) * s, q.v0 + (q.v1 - q.v0) * t}});
+    }
+  std::vector<int> indices;
+  indices.reserve(size_t(nx) * size_t(ny) * 6);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      const int k = j * (nx + 1) + i;  // lower-left corner of the cell
+      indices.insert(indices.end(), {k, k + 1, k + nx + 2, k, k + nx + 2, k + nx + 1});
+    }
+  if (SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size())) !=
+      0) {
     static bool reported = false;
     if (!reported) Log::Error(std::string("render: cannot draw geometry: ") + SDL_GetError());
     reported = true;
@@ -83,7 +112,10 @@ void FitAspect(Quad& q, float spriteW, float spriteH) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
+  SDL_RendererInfo info;
+  softwareRaster_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 UiRenderer::~UiRenderer() {
   for (auto& entry : pages_)
@@ -149,7 +181,7 @@ void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
     q.x1 = q.x0 + (q.x1 - q.x0) * amount;
     q.u1 = q.u0 + (q.u1 - q.u0) * amount;
   }
-  DrawQuad(renderer_, texture, q, toPixels, ToSdl(image.color));
+  DrawQuad(renderer_, texture, q, toPixels, ToSdl(image.color), softwareRaster_);
 }
 
 void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float pixelsPerUnit) {
@@ -166,8 +198,9 @@ void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float 
   float top = vertical == 0 ? r.y + r.h : vertical == 1 ? r.y + (r.h + (h - 2 * outline)) / 2 : r.y + (h - 2 * outline);
   x -= outline, top += outline;
   const Quad q{x, top - h, x + w, top};
-  if (text->outline) DrawQuad(renderer_, text->outline, q, toPixels, ToSdl(label.outlineColor, label.color.a));
-  DrawQuad(renderer_, text->fill, q, toPixels, ToSdl(label.color));
+  if (text->outline)
+    DrawQuad(renderer_, text->outline, q, toPixels, ToSdl(label.outlineColor, label.color.a), softwareRaster_);
+  DrawQuad(renderer_, text->fill, q, toPixels, ToSdl(label.color), softwareRaster_);
 }
 
 const UiRenderer::PageTexture* UiRenderer::TextureOf(const std::shared_ptr<AtlasPage>& page) {

@@ -46,6 +46,7 @@ class UiRenderer {
   void ForgetDeadPages();
 
   SDL_Renderer* renderer_;
+  bool softwareRaster_ = false;  // big textured triangles are drawn in smaller pieces
   TextTextures texts_;
   std::map<const AtlasPage*, PageTexture> pages_;
 };
