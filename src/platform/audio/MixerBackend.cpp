@@ -94,6 +94,14 @@ std::unique_ptr<AudioBackend> MakeMixerBackend() {
     Log::Error(std::string("audio: no sound device, playing silently: ") + SDL_GetError());
     return nullptr;
   }
+  // A driver that lists its outputs and finds none has nothing to open; asking anyway makes ALSA
+  // print lines of its own before ours. -1 means the driver cannot list them: try it.
+  if (SDL_GetNumAudioDevices(0) == 0) {
+    Log::Error(std::string("audio: no sound device, playing silently: ") + SDL_GetCurrentAudioDriver() +
+               " lists no output");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Error(std::string("audio: no sound device, playing silently: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
