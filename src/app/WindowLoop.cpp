@@ -194,7 +194,9 @@ class Window {
           switch (e.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_HIDDEN: world.SetPaused(true); break;
+            // A window minimised while maximised comes back maximised, without a restore event.
             case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN: world.SetPaused(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
             default: break;

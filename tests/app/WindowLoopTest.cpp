@@ -18,6 +18,7 @@ using namespace platform;
 namespace {
 struct Seen {
   int mouseClicks = 0, keyClicks = 0, pauses = 0, resumes = 0;
+  int maximisedPauses = 0, maximisedResumes = 0;  // minimised, then back maximised
   int screenW = 0, screenH = 0;
 };
 Seen seen;
@@ -27,7 +28,8 @@ Seen seen;
 class FakeUser : public Behaviour<FakeUser> {
  public:
   void onUpdate() override {
-    if (++frames_ != 3) return;
+    if (++frames_ == 4) PushWindowEvents({SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED});
+    if (frames_ != 3) return;
     seen.screenW = Screen::width(), seen.screenH = Screen::height();
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
@@ -40,16 +42,22 @@ class FakeUser : public Behaviour<FakeUser> {
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_k;
     SDL_PushEvent(&e);
-    for (Uint8 event : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
-      e = {};
+    PushWindowEvents({SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED});
+  }
+  void onPause(bool paused) override {
+    if (frames_ == 3) ++(paused ? seen.pauses : seen.resumes);
+    else ++(paused ? seen.maximisedPauses : seen.maximisedResumes);
+  }
+
+ private:
+  static void PushWindowEvents(std::initializer_list<Uint8> events) {
+    for (Uint8 event : events) {
+      SDL_Event e{};
       e.type = SDL_WINDOWEVENT;
       e.window.event = event;
       SDL_PushEvent(&e);
     }
   }
-  void onPause(bool paused) override { ++(paused ? seen.pauses : seen.resumes); }
-
- private:
   int frames_ = 0;
 };
 
@@ -96,6 +104,8 @@ TEST_F(WindowLoopTest, InputReachesButtonsAndScriptsRunBetweenFrames) {
   EXPECT_EQ(seen.keyClicks, 1);
   EXPECT_EQ(seen.pauses, 1);
   EXPECT_EQ(seen.resumes, 1);
+  EXPECT_EQ(seen.maximisedPauses, 1);
+  EXPECT_EQ(seen.maximisedResumes, 1) << "a window that comes back maximised goes on";
   EXPECT_NE(out.find("\"screenshot\""), std::string::npos) << out;
 
   SDL_Surface* loaded = IMG_Load(shot.c_str());
