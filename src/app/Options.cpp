@@ -10,7 +10,7 @@ const char* UsageText() {
          "  --headless            no window and no sound device; 1/60 s per frame\n"
          "  --script FILE         run driver commands from FILE (- = standard input)\n"
          "  --render offscreen    draw into an offscreen surface (headless screenshots)\n"
-         "  --scene NAME          the first scene to load\n"
+         "  --scene NAME          the first scene to load (default: the boot scene)\n"
          "  --seed N              seed of the random generator\n"
          "  --lang TAG            system language: en, zh, zh-Hans, zh-Hant or a locale tag\n"
          "  --data-dir DIR        folder of the preferences and writable data\n"
