@@ -24,11 +24,14 @@ using namespace kit;
 namespace {
 void BindKeys() {
   auto& events = platform::EventSystem::Get();
+  // Enter confirms an open dialog first, as players expect; otherwise it is Next, like Space.
+  const std::vector<std::string> confirmOrNext = {"MsgOK", "MsgEnter", "Next"};
   events.BindKey(SDLK_SPACE, "Next");
-  events.BindKey(SDLK_RETURN, "Next");
-  events.BindKey(SDLK_KP_ENTER, "Next");
+  events.BindKey(SDLK_RETURN, confirmOrNext);
+  events.BindKey(SDLK_KP_ENTER, confirmOrNext);
   for (int i = 0; i < 5; ++i) events.BindKey(SDLK_1 + i, "Arrow" + std::to_string(i));
-  events.BindKey(SDLK_ESCAPE, "Home");
+  // Escape backs out of whatever is open: the dialog, the help, the selection, then the board.
+  events.BindKey(SDLK_ESCAPE, std::vector<std::string>{"MsgCancel", "HelpClose", "ChooseClose", "Home"});
 }
 
 // An audio source with its clip from the "sound" archive; without the archive (the game scene

@@ -139,6 +139,19 @@ TEST_F(UiTest, KeysPressBoundButtons) {
   EventSystem::Get().QueueKey(13);  // unbound: nothing
   Frames(1);
   EXPECT_EQ(clicks["Next"], 1);
+
+  // With several ids the first one on screen takes the key.
+  Button* ok = MakeButton("MsgOK", {400, 400});
+  EventSystem::Get().BindKey(13, std::vector<std::string>{"MsgOK", "Next"});
+  EventSystem::Get().QueueKey(13);
+  Frames(1);
+  EXPECT_EQ(clicks["MsgOK"], 1);
+  EXPECT_EQ(clicks["Next"], 1);
+  ok->gameObject()->SetActive(false);
+  EventSystem::Get().QueueKey(13);
+  Frames(1);
+  EXPECT_EQ(clicks["MsgOK"], 1);
+  EXPECT_EQ(clicks["Next"], 2);
 }
 
 TEST_F(UiTest, FindButtonPrefersActiveOnes) {

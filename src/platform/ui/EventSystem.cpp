@@ -49,11 +49,14 @@ void EventSystem::ProcessInput() {
   for (int key : std::exchange(keys_, {})) {
     auto it = keyBindings_.find(key);
     if (it == keyBindings_.end()) continue;
-    Lookup found;
-    if (Button* b = FindButton(it->second, &found); b && found == Lookup::Found) {
+    for (const std::string& id : it->second) {
+      Lookup found;
+      Button* b = FindButton(id, &found);
+      if (!b || found != Lookup::Found) continue;
       const Vec2 c = CenterOf(*b);
       queue_.push_back({true, c});
       queue_.push_back({false, c});
+      break;
     }
   }
   for (const Event& e : std::exchange(queue_, {})) {

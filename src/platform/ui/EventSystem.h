@@ -21,7 +21,10 @@ class EventSystem {
   void QueuePointerUp(Vec2 canvasPoint);
   void QueueTap(Vec2 canvasPoint) { QueuePointerDown(canvasPoint), QueuePointerUp(canvasPoint); }
   // A key bound to a button id presses that button (at its centre, so covers still block it).
-  void BindKey(int key, const std::string& buttonId) { keyBindings_[key] = buttonId; }
+  // With several ids the first one on screen is pressed: Enter can confirm an open dialog and
+  // press Next otherwise.
+  void BindKey(int key, const std::string& buttonId) { keyBindings_[key] = {buttonId}; }
+  void BindKey(int key, std::vector<std::string> buttonIds) { keyBindings_[key] = std::move(buttonIds); }
   void QueueKey(int key);
 
   // The frame's input phase: lays out canvases and delivers queued events.
@@ -46,7 +49,7 @@ class EventSystem {
   Button* ButtonAt(Vec2 point) const;
   std::vector<Event> queue_;
   std::vector<int> keys_;
-  std::map<int, std::string> keyBindings_;
+  std::map<int, std::vector<std::string>> keyBindings_;
   Ref<Button> pressed_;
 };
 
