@@ -205,6 +205,12 @@ void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float 
 
 const UiRenderer::PageTexture* UiRenderer::TextureOf(const std::shared_ptr<AtlasPage>& page) {
   auto it = pages_.find(page.get());
+  if (it != pages_.end() && it->second.page.lock() != page) {
+    // A new page at the address of one that is gone: its old texture must not be reused.
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    pages_.erase(it);
+    it = pages_.end();
+  }
   if (it == pages_.end()) {
     PageTexture entry{page};
     if (SDL_Surface* surface = page->Surface()) {
