@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "screens/GameCanvasScaler.h"
 #include "screens/QX03MessageBox.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
@@ -52,7 +53,9 @@ platform::Ref<platform::AudioSource> Source(SceneObject* parent, const std::stri
 void BuildMainQX03(platform::World& world) {
   SceneObject* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<platform::Canvas>();
-  canvas->AddComponent<platform::CanvasScaler>();  // matches the width: tall phones get room above and below
+  // Narrow phones match the width (room above and below), wider screens the height, so the whole
+  // stall always fits on screen.
+  canvas->AddComponent<screens::GameCanvasScaler>();
   canvas->sizeDelta = {1080, 1920};
 
   MainImage(Fill("Background", canvas), "StallBackground", Color::Hex(0x4A3A33))->raycastTarget = false;

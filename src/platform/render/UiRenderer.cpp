@@ -67,20 +67,29 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const
     nx = SafeCellsAlong(std::hypot(toPixels.a, toPixels.b) * (q.x1 - q.x0), texture);
     ny = SafeCellsAlong(std::hypot(toPixels.c, toPixels.d) * (q.y1 - q.y0), texture);
   }
+  auto vertexAt = [&](float s, float t) {
+    const Vec2 p = toPixels.Apply({q.x0 + (q.x1 - q.x0) * s, q.y0 + (q.y1 - q.y0) * t});
+    return SDL_Vertex{{p.x, p.y}, color, {q.u0 + (q.u1 - q.u0) * s, q.v0 + (q.v1 - q.v0) * t}};
+  };
   std::vector<SDL_Vertex> vertices;
-  vertices.reserve(size_t(nx + 1) * size_t(ny + 1));
+  vertices.reserve(size_t(nx + 1) * size_t(ny + 1) + size_t(nx) * size_t(ny));
   for (int j = 0; j <= ny; ++j)
-    for (int i = 0; i <= nx; ++i) {
-      const float s = float(i) / nx, t = float(j) / ny;
-      const Vec2 p = toPixels.Apply({q.x0 + (q.x1 - q.x0) * s, q.y0 + (q.y1 - q.y0) * t});
-      vertices.push_back({{p.x, p.y}, color, {q.u0 + (q.u1 - q.u0) * s, q.v0 + (q.v1 - q.v0) * t}});
-    }
+    for (int i = 0; i <= nx; ++i) vertices.push_back(vertexAt(float(i) / nx, float(j) / ny));
   std::vector<int> indices;
-  indices.reserve(size_t(nx) * size_t(ny) * 6);
+  indices.reserve(size_t(nx) * size_t(ny) * 12);
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
       const int k = j * (nx + 1) + i;  // lower-left corner of the cell
-      indices.insert(indices.end(), {k, k + 1, k + nx + 2, k, k + nx + 2, k + nx + 1});
+      if (!softwareRaster) {
+        indices.insert(indices.end(), {k, k + 1, k + nx + 2, k, k + nx + 2, k + nx + 1});
+        continue;
+      }
+      // The software renderer turns two triangles that make an axis-aligned rectangle into a
+      // plain copy, which can flip but not turn: a quarter-turned sprite came out mirrored.
+      // Four triangles around the cell's centre never pair up into such a rectangle.
+      const int c = static_cast<int>(vertices.size());
+      vertices.push_back(vertexAt((i + 0.5f) / nx, (j + 0.5f) / ny));
+      indices.insert(indices.end(), {c, k, k + 1, c, k + 1, k + nx + 2, c, k + nx + 2, k + nx + 1, c, k + nx + 1, k});
     }
   if (SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size())) !=
       0) {
