@@ -207,3 +207,39 @@ TEST_F(RenderOffscreenTest, LargeTurnedSpritesOfWidePagesShowOnlyTheirOwnTexels)
     World::Get().Destroy(image->gameObject());
   }
 }
+
+TEST_F(RenderOffscreenTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
+  canvas = app_tests::PixelCanvas(200, 200);
+  // A wide sprite whose upper half is red and lower half green.
+  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(page);
+  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 255, 0, 255));
+  const SDL_Rect upper{0, 0, 120, 30};
+  SDL_FillRect(page, &upper, SDL_MapRGBA(page->format, 255, 0, 0, 255));
+  std::filesystem::create_directories(dataDir_);
+  const std::string png = (dataDir_ / "halves.png").string();
+  ASSERT_EQ(IMG_SavePNG(page, png.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(page);
+  std::string error;
+  auto halves = SpriteAtlas::Parse(
+      "Halves", R"({"frames":{"H":{"frame":{"x":0,"y":0,"w":120,"h":60}}},"meta":{"size":{"w":120,"h":60}}})",
+      app_tests::ReadFile(png), &error);
+  ASSERT_TRUE(halves) << error;
+
+  struct Case {
+    float degrees;
+    int redX0, redX1;  // where the sprite's upper half ends up (canvas x)
+  } cases[] = {{90, 70, 100}, {-90, 100, 130}};
+  for (const Case& c : cases) {
+    auto* image = Box(canvas, 40, 70, 120, 60)->AddComponent<Image>();
+    image->sprite = halves->GetSprite("H");
+    image->color = Color::Hex(0xfff4e0);  // a tint, as the tutorial's pointer has
+    image->gameObject()->localRotation = c.degrees;  // counter-clockwise: the top turns left
+    Screenshot();
+    ASSERT_TRUE(shot_);
+    EXPECT_GT(CountDominant(c.redX0 + 4, 45, c.redX1 - 4, 155, 0), 22 * 110 - 10) << c.degrees << "°";
+    SDL_FreeSurface(shot_);
+    shot_ = nullptr;
+    World::Get().Destroy(image->gameObject());
+  }
+}
