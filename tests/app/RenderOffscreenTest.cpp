@@ -6,6 +6,10 @@
 #include <SDL_image.h>
 
 #include <sstream>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "AppTestSupport.h"
 #include "platform/driver/Driver.h"
@@ -68,6 +72,29 @@ class RenderOffscreenTest : public testing_support::WorldTest {
         if (v[channel] > 120 && v[(channel + 1) % 3] < 80 && v[(channel + 2) % 3] < 80) ++count;
       }
     return count;
+  }
+
+  // An atlas of one sprite `frame` on a page of `w` × `h` pixels filled with `base`, the
+  // rectangles of `paint` painted over in their colours.
+  std::shared_ptr<SpriteAtlas> PaintedAtlas(int w, int h, Uint32 base, std::vector<std::pair<SDL_Rect, Uint32>> paint,
+                                            SDL_Rect frame) {
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!page) return nullptr;
+    auto rgba = [&](Uint32 rgb) { return SDL_MapRGBA(page->format, rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff, 255); };
+    SDL_FillRect(page, nullptr, rgba(base));
+    for (auto& [rect, rgb] : paint) SDL_FillRect(page, &rect, rgba(rgb));
+    std::filesystem::create_directories(dataDir_);
+    const std::string png = (dataDir_ / "painted.png").string();
+    const bool saved = IMG_SavePNG(page, png.c_str()) == 0;
+    SDL_FreeSurface(page);
+    if (!saved) return nullptr;
+    const nlohmann::json table = {
+        {"frames", {{"S", {{"frame", {{"x", frame.x}, {"y", frame.y}, {"w", frame.w}, {"h", frame.h}}}}}}},
+        {"meta", {{"size", {{"w", w}, {"h", h}}}}}};
+    std::string error;
+    auto painted = SpriteAtlas::Parse("Painted", table.dump(), app_tests::ReadFile(png), &error);
+    EXPECT_TRUE(painted) << error;
+    return painted;
   }
 
   std::shared_ptr<Archive> archive;
@@ -178,25 +205,14 @@ TEST_F(RenderOffscreenTest, NarrowLabelsWrapChineseBetweenCharacters) {
 // shows its own texels only, in the software renderer of headless screenshots too.
 TEST_F(RenderOffscreenTest, LargeTurnedSpritesOfWidePagesShowOnlyTheirOwnTexels) {
   canvas = app_tests::PixelCanvas(600, 600);
-  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 4000, 400, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_TRUE(page);
-  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 255, 0, 0, 255));
-  const SDL_Rect greenPart{3600, 0, 400, 400};
-  SDL_FillRect(page, &greenPart, SDL_MapRGBA(page->format, 0, 255, 0, 255));
-  std::filesystem::create_directories(dataDir_);
-  const std::string png = (dataDir_ / "wide.png").string();
-  ASSERT_EQ(IMG_SavePNG(page, png.c_str()), 0) << IMG_GetError();
-  SDL_FreeSurface(page);
-  std::string error;
-  auto wide = SpriteAtlas::Parse(
-      "Wide", R"({"frames":{"Green":{"frame":{"x":3600,"y":0,"w":400,"h":400}}},"meta":{"size":{"w":4000,"h":400}}})",
-      app_tests::ReadFile(png), &error);
-  ASSERT_TRUE(wide) << error;
+  // The sprite is the green far end of a wide red page.
+  auto wide = PaintedAtlas(4000, 400, 0xff0000, {{{3600, 0, 400, 400}, 0x00ff00}}, {3600, 0, 400, 400});
+  ASSERT_TRUE(wide);
 
   Plain(0, 0, 600, 600, 0x000000);
   for (float degrees : {10.0f, 180.0f}) {
     auto* image = Box(canvas, 100, 100, 400, 400)->AddComponent<Image>();
-    image->sprite = wide->GetSprite("Green");
+    image->sprite = wide->GetSprite("S");
     image->gameObject()->localRotation = degrees;
     Screenshot();
     ASSERT_TRUE(shot_);
@@ -211,20 +227,8 @@ TEST_F(RenderOffscreenTest, LargeTurnedSpritesOfWidePagesShowOnlyTheirOwnTexels)
 TEST_F(RenderOffscreenTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
   canvas = app_tests::PixelCanvas(200, 200);
   // A wide sprite whose upper half is red and lower half green.
-  SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 120, 60, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_TRUE(page);
-  SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 255, 0, 255));
-  const SDL_Rect upper{0, 0, 120, 30};
-  SDL_FillRect(page, &upper, SDL_MapRGBA(page->format, 255, 0, 0, 255));
-  std::filesystem::create_directories(dataDir_);
-  const std::string png = (dataDir_ / "halves.png").string();
-  ASSERT_EQ(IMG_SavePNG(page, png.c_str()), 0) << IMG_GetError();
-  SDL_FreeSurface(page);
-  std::string error;
-  auto halves = SpriteAtlas::Parse(
-      "Halves", R"({"frames":{"H":{"frame":{"x":0,"y":0,"w":120,"h":60}}},"meta":{"size":{"w":120,"h":60}}})",
-      app_tests::ReadFile(png), &error);
-  ASSERT_TRUE(halves) << error;
+  auto halves = PaintedAtlas(120, 60, 0x00ff00, {{{0, 0, 120, 30}, 0xff0000}}, {0, 0, 120, 60});
+  ASSERT_TRUE(halves);
 
   struct Case {
     float degrees;
@@ -232,7 +236,7 @@ TEST_F(RenderOffscreenTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
   } cases[] = {{90, 70, 100}, {-90, 100, 130}};
   for (const Case& c : cases) {
     auto* image = Box(canvas, 40, 70, 120, 60)->AddComponent<Image>();
-    image->sprite = halves->GetSprite("H");
+    image->sprite = halves->GetSprite("S");
     image->color = Color::Hex(0xfff4e0);  // a tint, as the tutorial's pointer has
     image->gameObject()->localRotation = c.degrees;  // counter-clockwise: the top turns left
     Screenshot();
