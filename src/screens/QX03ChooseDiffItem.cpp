@@ -11,15 +11,9 @@ namespace screens {
 using game::GameDiff_QX03;
 
 std::string QX03ChooseDiffItem::TitleKey(GameDiff_QX03 diff) {
-  switch (diff) {
-    case GameDiff_QX03::Diff02: return "普通模式";
-    case GameDiff_QX03::Diff03: return "进阶模式";
-    case GameDiff_QX03::Diff04: return "困难模式";
-    case GameDiff_QX03::Diff05: return "普通模式(无尽)";
-    case GameDiff_QX03::Diff06: return "进阶模式(无尽)";
-    case GameDiff_QX03::Diff07: return "困难模式(无尽)";
-    default: return "简单模式";
-  }
+  // Out-of-range values read as Easy, the entry's starting difficulty.
+  const std::string key = game::DiffTitleKey(diff);
+  return key.empty() ? game::DiffTitleKey(GameDiff_QX03::Diff01) : key;
 }
 
 void QX03ChooseDiffItem::InitLanguage() {

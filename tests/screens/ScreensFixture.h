@@ -23,42 +23,26 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "support/WorldFixture.h"
 
 namespace screenstest {
 
 using json = nlohmann::json;
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public testing_support::WorldTest {
  protected:
   // The language the device reports for the test; English unless a test sets another first.
   std::string lang = "en";
 
   void SetUp() override {
-    platform::Log::SetEcho(false);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("skewers-screens-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dataDir_);
-    platform::System::SetPersistentDataPathOverride(dataDir_.string());
+    WorldTest::SetUp();
     Launch();
-  }
-  void TearDown() override {
-    platform::World::Get().Reset();
-    platform::EventSystem::Get().Clear();
-    platform::PlayerPrefs::Reload();
-    platform::System::SetLanguageOverride(std::nullopt);
-    platform::System::SetPersistentDataPathOverride(std::nullopt);
-    std::filesystem::remove_all(dataDir_);
   }
 
   // A fresh start of the program on the same data folder: the store is read again from disk.
   void Launch() {
-    platform::World::Get().Reset();
-    platform::EventSystem::Get().Clear();
-    platform::World::Get().inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
-    platform::Screen::Set(1080, 1920);
+    StartFresh();
     platform::System::SetLanguageOverride(lang);
-    platform::PlayerPrefs::Reload();
     platform::Random::Seed(2024);
     platform::World::Get().LoadScene("MainQX03");
     Run("frames 2");
@@ -103,8 +87,6 @@ class ScreensTest : public ::testing::Test {
     Run("wait 0.5");
     Settle();
   }
-
-  std::filesystem::path dataDir_;
 
  private:
   platform::Driver driver_{[] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); }};

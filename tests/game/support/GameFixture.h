@@ -13,6 +13,7 @@
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
 #include "platform/Log.h"
+#include "support/WorldFixture.h"
 #include "platform/System.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -27,42 +28,14 @@
 
 namespace gametest {
 
-// A clean world and data folder, without a scene.
-class CleanWorld : public ::testing::Test {
- public:
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime);
-  }
-
+// A clean world and data folder, without a scene: English and a fixed seed.
+class CleanWorld : public testing_support::WorldTest {
  protected:
   void SetUp() override {
-    platform::Log::SetEcho(false);
-    platform::World::Get().Reset();
-    platform::EventSystem::Get().Clear();
-    platform::World::Get().inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
-    platform::Screen::Set(1080, 1920);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("skewers-game-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dataDir_);
-    platform::System::SetPersistentDataPathOverride(dataDir_.string());
+    WorldTest::SetUp();
     platform::System::SetLanguageOverride(std::string("en"));
-    platform::PlayerPrefs::Reload();
     platform::Random::Seed(12345);
   }
-  void TearDown() override {
-    platform::World::Get().Reset();
-    platform::EventSystem::Get().Clear();
-    platform::PlayerPrefs::Reload();
-    platform::System::SetLanguageOverride(std::nullopt);
-    platform::System::SetPersistentDataPathOverride(std::nullopt);
-    std::filesystem::remove_all(dataDir_);
-  }
-  static void Wait(double seconds) {
-    const double until = platform::Time::timeAsDouble() + seconds - 1e-9;
-    while (platform::Time::timeAsDouble() < until) Frames(1);
-  }
-  std::filesystem::path dataDir_;
 };
 
 // The game scene, loaded and past its first frame.
