@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RatioReporter.h"
 #include "engine/serializer/Serializer.h"
 #include "engine/table/GameMasterRealm.h"
 #include "engine/table/MGameConfig.h"
@@ -243,30 +244,12 @@ BENCHMARK(BM_SqliteSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SqliteLoad)->Unit(benchmark::kMillisecond);
 
-// Keeps the console output and remembers each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.iterations > 0) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-  }
-  void PrintRatio(const char* what, const std::string& ours, const std::string& theirs) const {
-    auto a = seconds_.find(ours);
-    auto b = seconds_.find(theirs);
-    if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
-    std::printf("%-28s ours/theirs = %.2f\n", what, a->second / b->second);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Log::SetEcho(false);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
   reporter.PrintRatio("encode vs MessagePack", "BM_EncodeOurs", "BM_EncodeMsgPack");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RatioReporter.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/assets/AtlasPage.h"
@@ -158,23 +159,6 @@ BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// Keeps the console output and remembers each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.iterations > 0) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-  }
-  void PrintRatio(const char* what, const std::string& ours, const std::string& theirs) const {
-    auto a = seconds_.find(ours), b = seconds_.find(theirs);
-    if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
-    std::printf("%-40s %.2fx\n", what, a->second / b->second);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,7 +167,7 @@ int main(int argc, char** argv) {
   platform::Log::SetEcho(false);
   platform::System::SetStreamingAssetsPathOverride(std::string(SKEWERS_PACKAGE_DIR));
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
   reporter.PrintRatio("Gallery frame vs plain SDL2 (ours/raw)", "BM_GalleryFrame", "BM_RawSdlFrame");
