@@ -1,6 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <deque>
 #include <fstream>
@@ -78,6 +79,7 @@ class Window {
     window_ = SDL_CreateWindow("Skewers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowW,
                                options.windowH, flags);
     if (!window_) return Fail("no window");
+    SetWindowIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
       platform::Log::Error(std::string("window: no accelerated renderer, drawing in software: ") + SDL_GetError());
@@ -134,6 +136,19 @@ class Window {
   bool closed() const { return closed_; }
 
  private:
+  // The app icon the build renders beside the executable; without it the window keeps the
+  // desktop's default icon.
+  void SetWindowIcon() {
+    const std::string path = platform::System::DataPath() + "icons/icon-64.png";
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+      platform::Log::Error("window: no icon at " + path + ": " + IMG_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+
   bool Fail(const char* what) {
     std::cerr << "skewers: " << what << ": " << SDL_GetError() << "\n";
     return false;
