@@ -38,6 +38,13 @@ platform::Image* Decor(platform::Image* image) {
   return image;
 }
 
+// The cream framed card a panel sits on, centred at `pos`.
+SceneObject* FramedCard(SceneObject* root, Vec2 pos, Vec2 size) {
+  SceneObject* card = Node("Card", root, pos, size);
+  Decor(UIImage(card, "PanelFrame", kCream));
+  return card;
+}
+
 platform::Label* Caption(SceneObject* object, int fontSize, Color color, int outline = 0,
                          platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
   auto* label = Text(object, "", fontSize, color, alignment);
@@ -156,8 +163,7 @@ screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
   auto* panel = PanelRoot<QX03ChooseDiffPanel>(canvas, "ChooseDiffPanel");
   SceneObject* root = panel->gameObject();
   Decor(PlainImage(Fill("Shade", root), Color{0, 0, 0, 0.3f}));
-  SceneObject* card = Node("Card", root, {0, -40}, {960, 1500});
-  Decor(UIImage(card, "PanelFrame", kCream));
+  SceneObject* card = FramedCard(root, {0, -40}, {960, 1500});
   SceneObject* ribbon = Node("Ribbon", card, {0, 760}, {720, 150});
   Decor(UIImage(ribbon, "Ribbon", kEmber));
   Decor(UIImage(Node("Badge", ribbon, {0, 12}, {110, 110}), "DiffBadge4", kChili));
@@ -180,8 +186,7 @@ screens::QX03HelpPanel* BuildHelpPanel(SceneObject* canvas) {
   auto* panel = PanelRoot<QX03HelpPanel>(canvas, "HelpPanel");
   SceneObject* root = panel->gameObject();
   Decor(PlainImage(Fill("Shade", root), Color{0, 0, 0, 0.3f}));
-  SceneObject* card = Node("Card", root, {0, -20}, {1000, 1800});
-  Decor(UIImage(card, "PanelFrame", kCream));
+  SceneObject* card = FramedCard(root, {0, -20}, {1000, 1800});
   // The picture above, the text below: the English rules need nearly all of the lower half.
   const Vec2 picture{736, 784};  // the 920 × 980 art at 0.8
   panel->chImg = Ref<platform::Image>(Decor(MainImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
@@ -199,8 +204,7 @@ screens::QX03ResultPanel* BuildResultPanel(SceneObject* canvas) {
   auto* panel = PanelRoot<QX03ResultPanel>(canvas, "ResultPanel");
   SceneObject* root = panel->gameObject();
   Blocker(root, 0.6f);
-  SceneObject* card = Node("Card", root, {0, 40}, {860, 1000});
-  Decor(UIImage(card, "PanelFrame", kCream));
+  SceneObject* card = FramedCard(root, {0, 40}, {860, 1000});
   Decor(UIImage(Node("Rays", card, {0, 90}, {620, 620}), "EffectRays", Color{1, 0.83f, 0.36f, 0.3f}));
   panel->titleCh =
       Ref<platform::Image>(Decor(MainImage(Node("TitleCh", card, {0, 500}, {680, 200}), "result_title_zh", kEmber)));
