@@ -3,12 +3,13 @@
 #include <array>
 #include <stdexcept>
 
+#include "game/BoardUnits.h"
 #include "game/GameDiff_QX03.h"
 #include "game/GameItemType_QX03.h"
 
 namespace game {
 
-const float QX03GameConfig::moveStep = 136;
+const float QX03GameConfig::moveStep = board::kRowHeight;
 const float QX03GameConfig::lockLine = 5;
 const float QX03GameConfig::changeStateStep = 5;
 

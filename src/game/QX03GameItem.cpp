@@ -13,7 +13,6 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kShadowAlpha = 0.3f;
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 }  // namespace
 
 void QX03GameItem::Init(GameItemType_QX03 type, platform::Vec3 pos) {

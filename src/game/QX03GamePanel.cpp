@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/BoardUnits.h"
 #include "game/QX03GameConfig.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
@@ -19,7 +20,6 @@
 namespace game {
 
 namespace {
-constexpr float kLaneWidth = 139;
 constexpr float kSlideSeconds = 0.5f;
 const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
 const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
@@ -43,7 +43,6 @@ DiffParams ParamsOf(GameDiff_QX03 diff) {
   return {2, 2, 10};
 }
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
 }  // namespace
@@ -163,7 +162,8 @@ void QX03GamePanel::InitItem() {
     int row = platform::Random::Range(0, 2);
     if (row == prevRow) row = prevRow + 1 > 2 ? 0 : prevRow + 1;
     const GameItemType_QX03 kind = GetItemType(prevKind);
-    CreateItem(kind, {kLaneWidth * static_cast<float>(i), QX03GameConfig::moveStep * static_cast<float>(row), 0});
+    const platform::Vec2 cell = board::Cell(i, row);
+    CreateItem(kind, {cell.x, cell.y, 0});
     prevRow = row;
     prevKind = kind;
   }
@@ -184,7 +184,7 @@ void QX03GamePanel::DealFixed(float rowsPerLane) {
   itemList.clear();
   for (int i = 0; i < lineNum; ++i)
     CreateItem(static_cast<GameItemType_QX03>(i + 1),
-               {kLaneWidth * static_cast<float>(i), QX03GameConfig::moveStep * rowsPerLane * static_cast<float>(i), 0});
+               {board::Cell(i, 0).x, QX03GameConfig::moveStep * rowsPerLane * static_cast<float>(i), 0});
   AddResult();
 }
 

@@ -15,7 +15,6 @@ constexpr float kMarkBlinkSeconds = 0.5f;
 constexpr float kWarningBlinkSeconds = 0.3f;
 constexpr float kRemarkSeconds = 3.0f;
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
 
 template <class T>

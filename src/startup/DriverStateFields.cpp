@@ -23,7 +23,7 @@ namespace startup {
 using json = nlohmann::json;
 
 namespace {
-game::QX03Manager* Hub() { return game::QX03Manager::Instance(); }
+using game::Hub;
 game::QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
 
 template <class Panel>

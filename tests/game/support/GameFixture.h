@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/BoardUnits.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
@@ -82,7 +83,7 @@ class GameScene : public CleanWorld {
   static void Place(std::initializer_list<std::pair<int, int>> kindAndRow) {
     int lane = 0;
     for (auto [kind, row] : kindAndRow) {
-      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind), {139.0f * lane, 136.0f * row, 0});
+      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind), {game::board::Cell(lane, row).x, game::board::Cell(lane, row).y, 0});
       board()->resultItemList[static_cast<size_t>(lane)] = static_cast<game::GameItemType_QX03>(kind);
       ++lane;
     }
