@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameRegistry.h"
 #include "game/BoardUnits.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
@@ -45,6 +46,7 @@ class ScreensTest : public testing_support::WorldTest {
     StartFresh();
     platform::System::SetLanguageOverride(lang);
     platform::Random::Seed(2024);
+    app::RegisterGame();
     platform::World::Get().LoadScene("MainQX03");
     Run("frames 2");
   }

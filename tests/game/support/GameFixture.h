@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameRegistry.h"
 #include "game/BoardUnits.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
@@ -44,6 +45,7 @@ class GameScene : public CleanWorld {
  protected:
   void SetUp() override {
     CleanWorld::SetUp();
+    app::RegisterGame();
     platform::World::Get().LoadScene("MainQX03");
     Frames(1);
     ASSERT_NE(hub(), nullptr);
