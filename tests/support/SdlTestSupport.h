@@ -27,12 +27,6 @@ inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
   return bytes;
 }
 
-// A file of the fixture archive's source folder, as text.
-inline std::string FixtureText(const std::string& path) {
-  const auto bytes = ReadFile(std::string(SKEWERS_FIXTURE_DIR) + "/" + path);
-  return {bytes.begin(), bytes.end()};
-}
-
 // The Simplified Chinese face of the system's Noto Sans CJK, for label tests.
 inline void UseSystemCjkFont() {
   platform::FontLibrary::Get().SetFont(

@@ -96,9 +96,17 @@ TEST(AssetArchiveTest, MissingAndBrokenArchivesAreRefusedByName) {
   std::filesystem::remove_all(dir);
 }
 
+namespace {
+// A file of the fixture archive's source folder, as text.
+std::string FixtureText(const std::string& path) {
+  const auto bytes = app_tests::ReadFile(std::string(SKEWERS_FIXTURE_DIR) + "/" + path);
+  return {bytes.begin(), bytes.end()};
+}
+}  // namespace
+
 TEST(AssetArchiveTest, EntriesThatClaimMoreBytesThanTheyMayHaveAreRefusedBeforeAnythingIsAllocated) {
-  const std::string table = app_tests::FixtureText("atlases/TestAtlas.json");
-  const std::string page = app_tests::FixtureText("atlases/TestAtlas.png");
+  const std::string table = FixtureText("atlases/TestAtlas.json");
+  const std::string page = FixtureText("atlases/TestAtlas.png");
   struct Case {
     const char* what;
     ZipEntry page;
