@@ -42,35 +42,43 @@ EOF
   "${sudo_cmd[@]}" apt-get update -qq
 fi
 
+# An interrupted build goes on where it stopped: each library leaves a stamp in the prefix.
 work=$cache/work-$key
-rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 cd "$work"
 for v in "${versions[@]}"; do
+  [ -f "$work/.fetched-${v%%=*}" ] && continue
   echo "web-deps: fetching $v" >&2
   apt-get source -qq --only-source "$v" >/dev/null 2>&1 || {
     echo "web-deps: cannot fetch the source package $v (apt-get source)" >&2
     exit 1
   }
+  touch "$work/.fetched-${v%%=*}"
 done
 src() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1*" | head -1; }
+built() { [ -f "$prefix/.built-$1" ]; }
 
 export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 emcmake_build() {  # name source-dir cmake-args...
   local name=$1 dir=$2
   shift 2
+  built "$name" && return 0
   echo "web-deps: building $name" >&2
   emcmake cmake -S "$dir" -B "$work/build-$name" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
   cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
   cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1
+  touch "$prefix/.built-$name"
 }
 
 # zlib: its CMake insists on a shared target, the configure script does not.
-echo "web-deps: building zlib" >&2
-(cd "$(src zlib-)" && emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.log" 2>&1 &&
-  emmake make -j"$jobs" libz.a install >>"$work/zlib.log" 2>&1) || { tail -30 "$work/zlib.log" >&2; exit 1; }
+if ! built zlib; then
+  echo "web-deps: building zlib" >&2
+  (cd "$(src zlib-)" && emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.log" 2>&1 &&
+    emmake make -j"$jobs" libz.a install >>"$work/zlib.log" 2>&1) || { tail -30 "$work/zlib.log" >&2; exit 1; }
+  touch "$prefix/.built-zlib"
+fi
 zlib=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include")
 
 # freetype with our zlib (its own copy would clash with libzip's at link time).
@@ -97,17 +105,21 @@ emcmake_build sdl2-image "$(src libsdl2-image-)" "${sdl[@]}" -DSDL2IMAGE_BACKEND
   -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF
 
 # libcrypto only (the data framework's SHA-1 and Base64): no assembly, threads or sockets on
-# the web, and nothing of TLS.
-echo "web-deps: building libcrypto" >&2
-(cd "$(src openssl-)" &&
-  emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
-    no-apps no-sock no-ui-console no-afalgeng no-async no-autoload-config no-module no-legacy \
-    no-ssl no-tls no-dtls no-comp no-ocsp no-cms no-ts no-srp no-ct no-cmp no-http \
-    --prefix="$prefix" --libdir=lib CC=emcc AR=emar RANLIB=emranlib >"$work/openssl.log" 2>&1 &&
-  emmake make -j"$jobs" build_generated >>"$work/openssl.log" 2>&1 &&
-  emmake make -j"$jobs" libcrypto.a >>"$work/openssl.log" 2>&1 &&
-  mkdir -p "$prefix/include" && cp -r include/openssl "$prefix/include/" && cp libcrypto.a "$prefix/lib/") ||
-  { tail -30 "$work/openssl.log" >&2; exit 1; }
+# the web, and nothing of TLS. Its own configure script takes emcc directly (through
+# emconfigure it would prefix the compiler's name twice).
+if ! built libcrypto; then
+  echo "web-deps: building libcrypto" >&2
+  (cd "$(src openssl-)" &&
+    CROSS_COMPILE= ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
+      no-sock no-ui-console no-afalgeng no-async no-autoload-config no-module no-legacy \
+      no-ssl no-tls no-dtls no-comp no-ocsp no-cms no-ts no-srp no-ct no-cmp \
+      --prefix="$prefix" --libdir=lib CC=emcc AR=emar RANLIB=emranlib >"$work/openssl.log" 2>&1 &&
+    make -j"$jobs" build_generated >>"$work/openssl.log" 2>&1 &&
+    make -j"$jobs" libcrypto.a >>"$work/openssl.log" 2>&1 &&
+    mkdir -p "$prefix/include" && cp -r include/openssl "$prefix/include/" && cp libcrypto.a "$prefix/lib/") ||
+    { tail -30 "$work/openssl.log" >&2; exit 1; }
+  touch "$prefix/.built-libcrypto"
+fi
 
 # Header-only libraries come from the desktop's Debian packages; only their folders are
 # exposed, never the host's whole include tree.
