@@ -27,7 +27,7 @@ void Visit(SceneObject& o, const Affine2& parentToCanvas, bool clipped, Rect cli
   const Vec3 lp = o.localPosition();
   const Affine2 m = Affine2::TRS({lp.x, lp.y}, o.localRotation, {o.localScale.x, o.localScale.y}).Then(parentToCanvas);
   for (auto& c : o.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled && g->IsAlive())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->IsAlive())
       out.push_back({g, m, clipped, clip});
   if (o.GetComponent<RectMask>()) {
     const Rect mine = Bounds(m, o.LocalRect());
