@@ -54,7 +54,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
   data = std::move(value);
   SetShown(hpTxt, false);
   SetShown(dialogObj, false);
-  if (headImg) headImg->enabled = true;
+  if (headImg) headImg->SetEnabled(true);
   ShowFace(1);
   ShowPatience();
   if (nowImg) nowImg->color = platform::Color::White();
@@ -156,7 +156,7 @@ void QX03PlayerItem::CLearAll() {
   StopDialog();
   if (warningImg) warningImg->color = platform::Color::White();
   if (nowImg) nowImg->color = platform::Color::White();
-  if (headImg) headImg->enabled = false;
+  if (headImg) headImg->SetEnabled(false);
   SetShown(dialogObj, false);
   SetShown(resultTF, false);
   SetShown(nowImg, false);

@@ -63,7 +63,7 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
 
   auto* face = PlainImage(Node("HeadImg", root, {0, 20}, {220, 220}), Color::Hex(0xF1D9AE));
   face->raycastTarget = false;
-  face->enabled = false;
+  face->SetEnabled(false);
   slot->headImg = RefOf(face);
 
   SceneObject* barBack = Node("HpBarBack", root, {0, -128}, {220, 22});
