@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
 #include "startup/ABManager.h"
-#include "startup/BootScene.h"
+#include "startup/scenes/BootScene.h"
 #include "startup/PackageFixture.h"
 
 namespace startup_tests {

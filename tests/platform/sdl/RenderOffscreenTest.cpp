@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AppTestSupport.h"
+#include "support/SdlTestSupport.h"
 #include "platform/driver/Driver.h"
 #include "platform/render/Offscreen.h"
 

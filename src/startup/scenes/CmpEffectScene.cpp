@@ -1,7 +1,7 @@
 // The completion effect template: a burst, rays and stars behind a spinning star and the skewer.
 #include "game/QX003CmpEffect.h"
-#include "startup/MainQX03Parts.h"
-#include "startup/SceneKit.h"
+#include "startup/scenes/MainQX03Parts.h"
+#include "startup/scenes/SceneKit.h"
 
 namespace startup {
 

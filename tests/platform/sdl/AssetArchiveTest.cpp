@@ -2,7 +2,7 @@
 // not right.
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
+#include "support/SdlTestSupport.h"
 #include "platform/assets/SpriteAtlas.h"
 
 using namespace platform;

@@ -1,4 +1,4 @@
-#include "startup/BootScene.h"
+#include "startup/scenes/BootScene.h"
 
 #include <memory>
 

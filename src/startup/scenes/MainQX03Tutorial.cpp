@@ -18,8 +18,8 @@
 #include "screens/QX003ImageScale.h"
 #include "screens/QX003ImageYOYO.h"
 #include "screens/QX03NovicePanel.h"
-#include "startup/MainQX03Panels.h"
-#include "startup/SceneKit.h"
+#include "startup/scenes/MainQX03Panels.h"
+#include "startup/scenes/SceneKit.h"
 
 namespace startup {
 

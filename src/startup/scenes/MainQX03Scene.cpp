@@ -14,9 +14,9 @@
 #include "screens/QX03MessageBox.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
-#include "startup/MainQX03Panels.h"
-#include "startup/MainQX03Parts.h"
-#include "startup/SceneKit.h"
+#include "startup/scenes/MainQX03Panels.h"
+#include "startup/scenes/MainQX03Parts.h"
+#include "startup/scenes/SceneKit.h"
 
 namespace startup {
 

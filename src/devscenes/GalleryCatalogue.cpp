@@ -1,4 +1,4 @@
-#include "startup/GalleryCatalogue.h"
+#include "devscenes/GalleryCatalogue.h"
 
 #include "platform/Log.h"
 #include "platform/System.h"

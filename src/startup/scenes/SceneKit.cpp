@@ -1,4 +1,4 @@
-#include "startup/SceneKit.h"
+#include "startup/scenes/SceneKit.h"
 
 #include "game/GameSprites.h"
 #include "platform/core/World.h"

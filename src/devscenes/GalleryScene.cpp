@@ -9,8 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/GameCanvasScaler.h"
-#include "startup/GalleryBoard.h"
-#include "startup/GalleryWidgets.h"
+#include "devscenes/GalleryBoard.h"
+#include "devscenes/GalleryWidgets.h"
 
 namespace startup {
 namespace {

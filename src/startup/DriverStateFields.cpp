@@ -1,10 +1,12 @@
-// What the automation driver's `state` answer reports of the game scene.
+// What the automation driver's `state` answer reports: the game scene, the loaded archives and
+// the ads.
 #include <nlohmann/json.hpp>
 
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "platform/ads/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
@@ -13,7 +15,8 @@
 #include "screens/QX03ResultPanel.h"
 #include "screens/QX03StartPanel.h"
 #include "services/QX03SoundManager.h"
-#include "startup/MainQX03Parts.h"
+#include "startup/ABManager.h"
+#include "startup/scenes/MainQX03Parts.h"
 
 namespace startup {
 
@@ -130,6 +133,24 @@ platform::Driver::StateField FromHub(Read read) {
     return hub ? json(read(*hub)) : json(nullptr);
   };
 }
+
+// The names of the loaded archives in load order.
+const bool archivesRegistered = [] {
+  platform::Driver::AddStateField("archives", [] {
+    auto* manager = ABManager::Instance();
+    return manager ? nlohmann::json(manager->LoadedNames()) : nlohmann::json::array();
+  });
+  return true;
+}();
+
+// Whether an ad is on screen and how many were shown.
+const bool adsRegistered = [] {
+  platform::Driver::AddStateField("ads", [] {
+    return nlohmann::json{{"showing", platform::adnet::HouseAdShowing()},
+                          {"shows", platform::adnet::HouseAdShows()}};
+  });
+  return true;
+}();
 }  // namespace
 
 void RegisterMainQX03State() {

@@ -1,7 +1,7 @@
-#include "startup/GalleryBoard.h"
+#include "devscenes/GalleryBoard.h"
 
 #include "platform/core/World.h"
-#include "startup/GalleryWidgets.h"
+#include "devscenes/GalleryWidgets.h"
 
 namespace startup {
 namespace {

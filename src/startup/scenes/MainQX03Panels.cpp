@@ -1,7 +1,7 @@
 // Start screen, difficulty selection, help and result panel of the game scene, on the
 // 1080 × 1920 canvas over the stall background (its wall runs from y 180 to 1410, the awning
 // and lanterns above).
-#include "startup/MainQX03Panels.h"
+#include "startup/scenes/MainQX03Panels.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,7 +16,7 @@
 #include "screens/QX03NovicePanel.h"
 #include "screens/QX03ResultPanel.h"
 #include "screens/QX03StartPanel.h"
-#include "startup/SceneKit.h"
+#include "startup/scenes/SceneKit.h"
 
 namespace startup {
 

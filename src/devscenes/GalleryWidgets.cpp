@@ -1,4 +1,4 @@
-#include "startup/GalleryWidgets.h"
+#include "devscenes/GalleryWidgets.h"
 
 #include "platform/core/World.h"
 

@@ -9,8 +9,8 @@
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
 #include "platform/ui/GridLayout.h"
-#include "startup/MainQX03Parts.h"
-#include "startup/SceneKit.h"
+#include "startup/scenes/MainQX03Parts.h"
+#include "startup/scenes/SceneKit.h"
 
 namespace startup {
 

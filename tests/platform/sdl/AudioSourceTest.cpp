@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "AppTestSupport.h"
+#include "support/SdlTestSupport.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 

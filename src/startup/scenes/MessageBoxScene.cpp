@@ -1,8 +1,8 @@
 // The shared dialog: a cover over the whole screen, a framed card, the message, and either OK
 // or confirm and cancel.
 #include "screens/QX03MessageBox.h"
-#include "startup/MainQX03Parts.h"
-#include "startup/SceneKit.h"
+#include "startup/scenes/MainQX03Parts.h"
+#include "startup/scenes/SceneKit.h"
 
 namespace startup {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/Graphic.h"
-#include "startup/GalleryCatalogue.h"
+#include "devscenes/GalleryCatalogue.h"
 
 namespace startup {
 
