@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 #include "platform/Log.h"
 
@@ -119,6 +120,14 @@ RuntimePlatform Platform() {
 
 std::string DataPath() { return WithSlash(ExecutableDir()); }
 
+namespace {
+// The data folder is asked for on every save: say what is wrong with it once.
+void LogOncePerFolder(const std::string& dir, void (*log)(const std::string&), const std::string& line) {
+  static std::set<std::string> said;
+  if (said.insert(dir + "\n" + line).second) log(line);
+}
+}  // namespace
+
 std::string PersistentDataPath() {
   std::string dir;
   if (PersistentOverride()) {
@@ -127,10 +136,11 @@ std::string PersistentDataPath() {
     char* pref = SDL_GetPrefPath("Skewers", "skewers");
     dir = pref ? pref : WithSlash(ExecutableDir()) + "userdata/";
     SDL_free(pref);
+    if (!pref) LogOncePerFolder(dir, Log::Info, "no home folder (HOME is not set): saved data goes to " + dir);
   }
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) Log::Error("cannot create data folder " + dir + ": " + ec.message());
+  if (ec) LogOncePerFolder(dir, Log::Error, "cannot create data folder " + dir + ": " + ec.message());
   return dir;
 }
 
