@@ -94,7 +94,9 @@ TEST_F(DriverTest, PressAndTapReachButtons) {
 
 TEST_F(DriverTest, FailuresPrintErrorLinesAndSetTheStatus) {
   const char* bad[] = {"jump 3", "frames x", "frames -1", "press Missing", "press Hidden", "tap 1", "dump Nowhere",
-                       "screenshot"};
+                       "screenshot",
+                       // Counts past an hour of game time, and points no float holds.
+                       "frames 1e300", "frames 216001", "wait 1e300", "wait 3601", "tap 1e300 0", "tap 0 -1e39"};
   for (const char* command : bad) {
     int status = 0;
     auto lines = Run(std::string(command) + "\nframes 1\n", &status);

@@ -30,6 +30,8 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
       {"en", "在上一难度关卡至少串成一串才能解锁本难度关卡", "!",
        "Make at least one skewer on the previous difficulty to unlock this one!"},
       {"en", "没有广告!", "", "No ads available"},
+      {"en", "进度无法保存", "", "Progress cannot be saved"},
+      {"zh-Hans", "进度无法保存", "", "进度无法保存"},
   };
   auto* texts = services::QX03LanguageManager::Instance();
   for (const Case& c : cases) {
@@ -39,8 +41,9 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 }
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
-  // 24 texts of the game plus the two wordings it asks for without an English entry of its own.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 26u);
+  // 25 texts of the game (the last: progress cannot be saved) plus the two wordings it asks for
+  // without an English entry of its own.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 27u);
 }
 
 }  // namespace
