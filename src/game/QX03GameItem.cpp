@@ -1,8 +1,10 @@
 #include "game/QX03GameItem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/QX03GameConfig.h"
+#include "game/QX03GamePanel.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -35,11 +37,21 @@ void QX03GameItem::Init(GameItemType_QX03 type, platform::Vec3 pos) {
     platform::Color shadow = img ? img->color : platform::Color::White();
     shadow.a = kShadowAlpha;
     nextImg->color = shadow;
-    nextImg->gameObject()->SetLocalPosition({0, stepNum * QX03GameConfig::moveStep, 0});
   }
+  PlaceShadow();
   nowStep = static_cast<std::int32_t>(stepNum);
   ShowStep();
   WarningEffect();
+}
+
+void QX03GameItem::PlaceShadow() {
+  if (!nextImg) return;
+  // The shadow marks the landing row; a landing at or past the fail line shows on the fail row,
+  // in the flames, where the player can see that this jump fails the deal.
+  float rows = stepNum;
+  if (const QX03Manager* hub = Hub(); hub && hub->gamePanel)
+    rows = std::clamp(static_cast<float>(hub->gamePanel->gridNum) - nowPos, 0.0f, stepNum);
+  nextImg->gameObject()->SetLocalPosition({0, rows * QX03GameConfig::moveStep, 0});
 }
 
 void QX03GameItem::ShowStep() {
@@ -74,6 +86,7 @@ void QX03GameItem::OnMoveEvent(Hold hold) {
   StartMove(hold);
   nowStep = static_cast<std::int32_t>(stepNum);
   nowPos = endPos.y / QX03GameConfig::moveStep;
+  PlaceShadow();
   ShowStep();
   WarningEffect();
 }
@@ -82,6 +95,7 @@ void QX03GameItem::OnManualMove(Hold moveHold) {
   endPos = gameObject()->localPosition();
   endPos.y += QX03GameConfig::moveStep;
   nowPos = endPos.y / QX03GameConfig::moveStep;
+  PlaceShadow();
   ShowStep();
   ClearMTweener();
   StartMove(moveHold);
