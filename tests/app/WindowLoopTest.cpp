@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-#include "AppTestSupport.h"
+#include "support/SdlTestSupport.h"
 #include "app/WindowLoop.h"
 #include "platform/ui/Button.h"
 #include "screens/GameCanvasScaler.h"

@@ -6,10 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
 #include "startup/ABManager.h"
-#include "startup/BootScene.h"
+#include "startup/scenes/BootScene.h"
 #include "startup/PackageFixture.h"
 
 namespace startup_tests {
@@ -21,6 +22,7 @@ class BootFlowTest : public PackageTest {
  protected:
   void SetUp() override {
     PackageTest::SetUp();
+    app::RegisterGame();
     world().LoadScene(startup::kBootScene);
   }
   json Command(const std::string& line) {

@@ -38,7 +38,7 @@ json ColorJson(const Color& c) { return json::array({Round3(c.r), Round3(c.g), R
 bool DrawsSomething(const SceneObject& o) {
   for (auto& c : o.components()) {
     auto* g = dynamic_cast<const Graphic*>(c.get());
-    if (!g || !g->enabled || !g->IsAlive() || g->color.a <= 0) continue;
+    if (!g || !g->enabled() || !g->IsAlive() || g->color.a <= 0) continue;
     if (auto* img = dynamic_cast<const Image*>(g); img && img->filled && img->fillAmount <= 0) continue;
     if (auto* label = dynamic_cast<const Label*>(g); label && label->text.empty()) continue;
     return true;

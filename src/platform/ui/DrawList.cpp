@@ -50,7 +50,7 @@ void Visit(SceneObject& o, const CanvasPlacement& fromParent, std::vector<DrawIt
   const CanvasPlacement own = Place(o, fromParent);
   if (!own.active) return;
   for (auto& c : o.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled && g->IsAlive())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->IsAlive())
       out.push_back({g, own.toCanvas, own.clipped, own.clip});
   const CanvasPlacement down = ForChildren(o, own);
   for (auto& child : o.children()) Visit(*child, down, out);

@@ -1,0 +1,165 @@
+// Archives (a zip without extension), sprite atlases by name, clips, and frame tables that are
+// not right.
+#include <gtest/gtest.h>
+
+#include "support/SdlTestSupport.h"
+#include "platform/assets/SpriteAtlas.h"
+#include "support/ZipWriter.h"
+
+using namespace platform;
+using test_support::ZipEntry;
+
+TEST(AssetArchiveTest, AnArchiveAnswersForAtlasesSpritesClipsAndBytesByName) {
+  Log::SetEcho(false);
+  LogCapture log;
+  auto archive = app_tests::OpenFixtureArchive("gameatlas");
+  ASSERT_TRUE(archive);
+  EXPECT_EQ(archive->name(), "gameatlas");
+  EXPECT_EQ(archive->AtlasNames(), std::vector<std::string>{"TestAtlas"});
+
+  auto atlas = archive->GetAtlas("TestAtlas");
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(archive->GetAtlas("TestAtlas"), atlas);  // read once, then shared
+  EXPECT_EQ(atlas->SpriteNames(), (std::vector<std::string>{"Blue", "Red"}));
+  SpritePtr blue = atlas->GetSprite("Blue");
+  ASSERT_TRUE(blue);
+  EXPECT_EQ(blue->name, "Blue");
+  EXPECT_EQ(blue->atlas, "TestAtlas");
+  EXPECT_EQ((std::vector<int>{blue->x, blue->y, blue->w, blue->h}), (std::vector<int>{4, 0, 4, 4}));
+  EXPECT_EQ(blue->page, atlas->GetSprite("Red")->page);
+  EXPECT_FALSE(atlas->GetSprite("blue"));  // names are exact
+  EXPECT_FALSE(atlas->GetSprite("Blue.png"));
+  EXPECT_TRUE(log.Lines().empty());
+
+  auto clip = archive->LoadAudioClip("beep");
+  ASSERT_TRUE(clip);
+  EXPECT_NEAR(clip->length(), 0.25f, 1e-4);
+  EXPECT_EQ(archive->LoadAudioClip("beep"), clip);
+  EXPECT_TRUE(archive->ReadBytes("atlases/TestAtlas.json").has_value());
+
+  EXPECT_FALSE(archive->GetAtlas("FacesAtlas"));
+  EXPECT_FALSE(archive->LoadAudioClip("bgm"));
+  EXPECT_FALSE(archive->LoadFont("GameFont"));
+  EXPECT_EQ(log.Count("archive gameatlas has no"), 3) << "each failure is one log line naming the archive";
+
+  auto loaded = Archive::Loaded();
+  EXPECT_NE(std::find(loaded.begin(), loaded.end(), archive), loaded.end());
+}
+
+TEST(AssetArchiveTest, AFolderIsReadLikeAnArchiveAndTheSameFileMayBeOpenedTwice) {
+  auto first = app_tests::OpenFixtureArchive("first");
+  auto second = app_tests::OpenFixtureArchive("second");
+  ASSERT_TRUE(first && second);
+  first.reset();  // closing one leaves the other readable
+  EXPECT_TRUE(second->GetAtlas("TestAtlas"));
+
+  const std::string folder = std::filesystem::path(SKEWERS_FIXTURE_ARCHIVE).parent_path() / "loose";
+  std::filesystem::create_directories(folder + "/atlases");
+  for (const char* f : {"TestAtlas.png", "TestAtlas.json"}) {
+    auto bytes = second->ReadBytes(std::string("atlases/") + f);
+    ASSERT_TRUE(bytes);
+    std::ofstream(folder + "/atlases/" + f, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  }
+  std::string error;
+  auto loose = Archive::Open("Resources", folder, &error);
+  ASSERT_TRUE(loose) << error;
+  EXPECT_TRUE(loose->GetAtlas("TestAtlas")->GetSprite("Red"));
+}
+
+TEST(AssetArchiveTest, FrameTablesThatAreNotRightAreRefusedWithTheAtlasName) {
+  const char* page = R"("meta": {"image": "A.png", "size": {"w": 8, "h": 4}})";
+  const std::string cases[] = {
+      "not json",
+      std::string("{") + page + "}",                                                    // no frames
+      std::string(R"({"frames": {"S": {"frame": {"x": 6, "y": 0, "w": 4, "h": 4}}}, )") + page + "}",  // off the page
+      std::string(R"({"frames": {"S": {"frame": {"x": 0, "y": 0, "w": 0, "h": 4}}}, )") + page + "}",  // empty
+      std::string(R"({"frames": {"S": {"x": 0}}, )") + page + "}",                       // no frame
+      R"({"frames": {}, "meta": {"image": "A.png"}})",                                   // no page size
+      std::string(R"({"frames": {"S": {"frame": {"x": "0", "y": 0, "w": 4, "h": 4}}}, )") + page + "}",  // text
+  };
+  for (const std::string& table : cases) {
+    std::string error;
+    EXPECT_FALSE(SpriteAtlas::Parse("BadAtlas", table, {}, &error)) << table;
+    EXPECT_EQ(error.rfind("atlas BadAtlas: ", 0), 0u) << error;
+  }
+}
+
+TEST(AssetArchiveTest, MissingAndBrokenArchivesAreRefusedByName) {
+  const auto dir = std::filesystem::temp_directory_path() / ("skewers-broken-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "garbage") << "this is not a zip file";
+  std::string error;
+  EXPECT_FALSE(Archive::Open("sound", (dir / "garbage").string(), &error));
+  EXPECT_EQ(error.rfind("archive sound cannot be read", 0), 0u) << error;
+  EXPECT_FALSE(Archive::Open("font", (dir / "nothing").string(), &error));
+  EXPECT_EQ(error.rfind("archive font is missing", 0), 0u) << error;
+  std::filesystem::remove_all(dir);
+}
+
+namespace {
+// A file of the fixture archive's source folder, as text.
+std::string FixtureText(const std::string& path) {
+  const auto bytes = app_tests::ReadFile(std::string(SKEWERS_FIXTURE_DIR) + "/" + path);
+  return {bytes.begin(), bytes.end()};
+}
+}  // namespace
+
+TEST(AssetArchiveTest, EntriesThatClaimMoreBytesThanTheyMayHaveAreRefusedBeforeAnythingIsAllocated) {
+  const std::string table = FixtureText("atlases/TestAtlas.json");
+  const std::string page = FixtureText("atlases/TestAtlas.png");
+  struct Case {
+    const char* what;
+    ZipEntry page;
+    const char* says;
+  };
+  const Case cases[] = {
+      // Packed data past the end of the file: the whole archive is refused when it is opened.
+      {"3.75 GB declared and packed", {"atlases/TestAtlas.png", page, 0xF0000000u, 0xF0000000u}, "Not a zip archive"},
+      {"3.75 GB declared", {"atlases/TestAtlas.png", page, 0xF0000000u, std::nullopt, 8}, "allowed"},
+      {"over the page cap", {"atlases/TestAtlas.png", page, 0x7FFFFFFFu, std::nullopt, 8}, "allowed"},
+      {"more than deflate can make", {"atlases/TestAtlas.png", page, 30u << 20, std::nullopt, 8}, "packed can hold"},
+      {"stored sizes disagree", {"atlases/TestAtlas.png", page, 1u << 20}, "stored entry declares"},
+      {"fewer bytes than declared", {"atlases/TestAtlas.png", page, static_cast<std::uint32_t>(page.size() - 1),
+                                     static_cast<std::uint32_t>(page.size() - 1)}, "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto archive = Archive::FromBytes("gameatlas", test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, c.page}), &error);
+    if (!archive) {  // refused as a whole
+      EXPECT_EQ(error, std::string("archive gameatlas cannot be read: ") + c.says);
+      continue;
+    }
+    LogCapture log;
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(archive->GetAtlas("TestAtlas"));
+    EXPECT_FALSE(archive->ReadBytes("atlases/TestAtlas.png"));
+    ASSERT_EQ(log.Lines().size(), 1u) << "a failed read is remembered and logged once";
+    EXPECT_NE(log.Lines()[0].text.find("archive gameatlas: atlases/TestAtlas.png cannot be read: "), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find(c.says), std::string::npos) << log.Lines()[0].text;
+  }
+  // The same entries with honest sizes read fine.
+  std::string error;
+  auto honest = Archive::FromBytes("gameatlas", test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, ZipEntry{"atlases/TestAtlas.png", page}}), &error);
+  ASSERT_TRUE(honest) << error;
+  EXPECT_TRUE(honest->GetAtlas("TestAtlas"));
+}
+
+TEST(AssetArchiveTest, APackageFolderWithABlankOrNonAsciiNameOpensInPlainAndUrlForm) {
+  const auto base = std::filesystem::temp_directory_path() / ("skewers-paths-" + std::to_string(::getpid()));
+  for (const std::string folder : {"my games", "游戏 包", "100%"}) {
+    SCOPED_TRACE(folder);
+    const auto dir = base / folder;
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(SKEWERS_FIXTURE_ARCHIVE, dir / "gameatlas", std::filesystem::copy_options::overwrite_existing);
+    std::string url = (dir / "gameatlas").string();
+    for (size_t at = 0; (at = url.find(' ', at)) != std::string::npos;) url.replace(at, 1, "%20");
+    for (const std::string& path : {(dir / "gameatlas").string(), url}) {
+      std::string error;
+      auto archive = Archive::Open("gameatlas", path, &error);
+      ASSERT_TRUE(archive) << path << ": " << error;
+      EXPECT_EQ(archive->path(), (dir / "gameatlas").string());
+      EXPECT_TRUE(archive->GetAtlas("TestAtlas"));
+    }
+  }
+  std::filesystem::remove_all(base);
+}
