@@ -30,6 +30,7 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
       {"en", "在上一难度关卡至少串成一串才能解锁本难度关卡", "!",
        "Make at least one skewer on the previous difficulty to unlock this one!"},
       {"en", "没有广告!", "", "No ads available"},
+      {"en", "广告", "", "Ad"},
   };
   auto* texts = services::QX03LanguageManager::Instance();
   for (const Case& c : cases) {
@@ -39,8 +40,9 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 }
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
-  // 24 texts of the game plus the two wordings it asks for without an English entry of its own.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 26u);
+  // 24 texts of the game, the two wordings it asks for without an English entry of its own, and
+  // the house-ad card's tag.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 27u);
 }
 
 }  // namespace
