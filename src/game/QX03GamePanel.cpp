@@ -86,6 +86,9 @@ void QX03GamePanel::InitGameParm() {
   maxPlayerNum = params.maxPlayerNum;
   lineNum = params.lineNum;
   gridNum = params.gridNum;
+  if (failLineTF)
+    failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
+                                    QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
   if (nowDiff == GameDiff_QX03::Diff01)
     InitEaseItem();
   else
