@@ -9,6 +9,14 @@
 #include <filesystem>
 
 namespace platform {
+namespace {
+std::function<void()>& AfterWrite() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+void SetAfterAtomicWrite(std::function<void()> hook) { AfterWrite() = std::move(hook); }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
   auto fail = [&](const std::string& what) {
@@ -45,6 +53,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (AfterWrite()) AfterWrite()();
   return true;
 }
 
