@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/GameRegistry.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/ads/AdNetworkSettings.h"
@@ -68,6 +69,7 @@ std::string FirstScene(const Options& o) {
 }
 
 int Run(int argc, char** argv) {
+  RegisterGame();
   Options options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) {

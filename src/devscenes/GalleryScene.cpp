@@ -3,6 +3,7 @@
 // Page Up/Down and Space) turn the pages. The header line in both languages checks the font.
 #include <SDL_keycode.h>
 
+#include "devscenes/GalleryScene.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "platform/ui/Button.h"
@@ -12,7 +13,7 @@
 #include "devscenes/GalleryBoard.h"
 #include "devscenes/GalleryWidgets.h"
 
-namespace startup {
+namespace devscenes {
 namespace {
 
 constexpr float kSheetW = 1080, kSheetH = 1920;
@@ -45,6 +46,8 @@ void AddPageButton(platform::SceneObject* sheet, const std::string& id, const st
   GalleryText(GalleryBox(box, "Text", 0, 0, 420, 130), text, 44, kText);
 }
 
+}  // namespace
+
 void BuildGallery(platform::World& world) {
   platform::SceneObject* root = world.CreateObject("Canvas");
   root->AddComponent<platform::Canvas>();
@@ -76,7 +79,4 @@ void BuildGallery(platform::World& world) {
   sheet->AddComponent<GalleryState>()->board = platform::Ref<GalleryBoard>(board);
 }
 
-platform::SceneRegistration registration("Gallery", BuildGallery);
-
-}  // namespace
-}  // namespace startup
+}  // namespace devscenes

@@ -19,6 +19,7 @@
 #include "game/GameDiff_QX03.h"
 #include "game/GameItemType_QX03.h"
 #include "game/QX03Manager.h"
+#include "game/rules/Board.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -81,6 +82,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   void InitPlayerData();
   void AddResult();
   static GameItemType_QX03 GetItemType(GameItemType_QX03 value);
+  // The board as the rules see it: the pieces' lanes in lane order, the rows, the skewer list.
+  rules::Board RulesBoard() const;
 
   // --- turn cycle
   void OnNextBtnEvent();
@@ -115,8 +118,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   void AddScore();
   void OnRestartConfirmed();
   void RemoveItems();
-  QX03GameItem* CreateItem(GameItemType_QX03 type, platform::Vec3 pos);
-  void DealFixed(float rowsPerLane);
+  QX03GameItem* CreateItem(const rules::Lane& lane, float x);
+  void ShowDeal(const rules::Board& deal);
   void SlideHome();
   void SlideTo(float y);
   void ShowScores();

@@ -107,4 +107,7 @@ class QX03Manager : public platform::Component {
   static inline platform::Ref<QX03Manager> instance_;
 };
 
+// The scene's hub, or none outside the game scene.
+inline QX03Manager* Hub() { return QX03Manager::Instance(); }
+
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
 #include "startup/ABManager.h"
@@ -21,6 +22,7 @@ class BootFlowTest : public PackageTest {
  protected:
   void SetUp() override {
     PackageTest::SetUp();
+    app::RegisterGame();
     world().LoadScene(startup::kBootScene);
   }
   json Command(const std::string& line) {

@@ -3,6 +3,7 @@
 // slots, and the score plates with the home and restart buttons along the top.
 #include <string>
 
+#include "game/BoardUnits.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
@@ -19,9 +20,10 @@ using platform::Ref;
 
 namespace {
 constexpr float kBoardCentreY = 830 - 960;  // the board window's centre, from the canvas centre
-constexpr Vec2 kBoardView{700, 1092};
-constexpr float kLane0X = -350 + 2.5f + 69.5f;  // lane 0's centre inside the window
-constexpr float kRow0Y = -546 + 68;             // row 0's centre inside the window
+constexpr Vec2 kBoardView = game::board::kWindow;
+constexpr float kLane0X = game::board::kOrigin.x;  // lane 0's centre inside the window
+constexpr float kRow0Y = game::board::kOrigin.y;   // row 0's centre inside the window
+constexpr Vec2 kCell{game::board::kLaneWidth, game::board::kRowHeight};
 constexpr float kArrowY = 190 - 960;
 constexpr float kTopY = 1850 - 960;
 constexpr float kSlotY = 1600 - 960;
@@ -33,7 +35,7 @@ Ref<T> RefOf(T* p) {
 
 // A piece: its shadow (drawn first, stepNum rows above), the icon and the countdown badge.
 game::QX03GameItem* BuildItemTemplate(SceneObject* parent) {
-  SceneObject* root = Node("Item", parent, {0, 0}, {139, 136});
+  SceneObject* root = Node("Item", parent, {0, 0}, kCell);
   auto* item = root->AddComponent<game::QX03GameItem>();
   SceneObject* shadow = Node("NextImg", root, {0, 0}, {120, 120});
   auto* shadowImage = PlainImage(shadow, Color::White());
@@ -61,7 +63,7 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
 
   auto* face = PlainImage(Node("HeadImg", root, {0, 20}, {220, 220}), Color::Hex(0xF1D9AE));
   face->raycastTarget = false;
-  face->enabled = false;
+  face->SetEnabled(false);
   slot->headImg = RefOf(face);
 
   SceneObject* barBack = Node("HpBarBack", root, {0, -128}, {220, 22});
@@ -130,10 +132,10 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
   SceneObject* grid = Node("GridCont", gameCont, {-69.5f, -68}, {695, 0});
   grid->pivot = {0, 0};
   auto* layout = grid->AddComponent<platform::GridLayout>();
-  layout->cellSize = {139, 136};
+  layout->cellSize = kCell;
   layout->columns = 5;
   board->gridCont = RefOf(grid);
-  auto* cell = UIImage(Node("Grid", templates, {0, 0}, {139, 136}), "BoardCell", Color::White());
+  auto* cell = UIImage(Node("Grid", templates, {0, 0}, kCell), "BoardCell", Color::White());
   cell->raycastTarget = false;
   board->gridClone = RefOf(cell);
 
@@ -154,8 +156,8 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
 
   // Arrows under the lanes, and a lock on each lane a difficulty leaves unused.
   SceneObject* lanes = Node("Lanes", panelObject, {0, kArrowY});
-  for (int i = 0; i < 5; ++i) {
-    const Vec2 pos{kLane0X + 139.0f * i, 0};
+  for (int i = 0; i < game::board::kLanes; ++i) {
+    const Vec2 pos{kLane0X + game::board::Cell(i, 0).x, 0};
     auto* lock = UIImage(Node("Lock" + std::to_string(i), lanes, pos, {120, 120}), "LaneLock", kCharcoal);
     lock->raycastTarget = false;
     board->lockList.emplace_back(lock);

@@ -3,13 +3,11 @@
 // and lanterns above).
 #include "startup/scenes/MainQX03Panels.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "platform/Log.h"
-#include "platform/driver/Driver.h"
 #include "screens/QX003ImageScale.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
@@ -144,18 +142,6 @@ screens::QX03ChooseDiffItem* BuildEntry(SceneObject* parent, int position, Vec2 
   return item;
 }
 
-nlohmann::json ChooseDiffState() {
-  const game::QX03Manager* hub = game::QX03Manager::Instance();
-  if (!hub || !hub->chooseDiffPanel) return nullptr;
-  nlohmann::json entries = nlohmann::json::array();
-  for (const auto& entry : hub->chooseDiffPanel->itemList) {
-    if (!entry) continue;
-    entries.push_back({{"diff", static_cast<int>(entry->diff)},
-                       {"isOpen", entry->isOpen},
-                       {"score", entry->scoreTxt ? nlohmann::json(entry->scoreTxt->text) : nlohmann::json(nullptr)}});
-  }
-  return entries;
-}
 }  // namespace
 
 screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
@@ -177,7 +163,6 @@ screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
   PanelButton("CloseBtn", card, {430, 720}, {130, 130}, "BtnClose", kChili, "ChooseClose", panel,
               &QX03ChooseDiffPanel::OnCloseBtn);
   root->SetActive(false);
-  platform::Driver::AddStateField("chooseDiff", ChooseDiffState);
   return panel;
 }
 

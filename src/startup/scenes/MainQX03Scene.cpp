@@ -14,6 +14,7 @@
 #include "screens/QX03MessageBox.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
+#include "startup/scenes/MainQX03Scene.h"
 #include "startup/scenes/MainQX03Panels.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
@@ -50,6 +51,8 @@ platform::Ref<platform::AudioSource> Source(SceneObject* parent, const std::stri
   return platform::Ref<platform::AudioSource>(source);
 }
 
+}  // namespace
+
 void BuildMainQX03(platform::World& world) {
   SceneObject* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<platform::Canvas>();
@@ -74,10 +77,6 @@ void BuildMainQX03(platform::World& world) {
   ads::AddAdProviders(managers);
 
   BindKeys();
-  RegisterMainQX03State();
 }
-
-platform::SceneRegistration registration("MainQX03", BuildMainQX03);
-}  // namespace
 
 }  // namespace startup

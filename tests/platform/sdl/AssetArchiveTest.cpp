@@ -4,8 +4,10 @@
 
 #include "support/SdlTestSupport.h"
 #include "platform/assets/SpriteAtlas.h"
+#include "support/ZipWriter.h"
 
 using namespace platform;
+using test_support::ZipEntry;
 
 TEST(AssetArchiveTest, AnArchiveAnswersForAtlasesSpritesClipsAndBytesByName) {
   Log::SetEcho(false);
@@ -92,4 +94,72 @@ TEST(AssetArchiveTest, MissingAndBrokenArchivesAreRefusedByName) {
   EXPECT_FALSE(Archive::Open("font", (dir / "nothing").string(), &error));
   EXPECT_EQ(error.rfind("archive font is missing", 0), 0u) << error;
   std::filesystem::remove_all(dir);
+}
+
+namespace {
+// A file of the fixture archive's source folder, as text.
+std::string FixtureText(const std::string& path) {
+  const auto bytes = app_tests::ReadFile(std::string(SKEWERS_FIXTURE_DIR) + "/" + path);
+  return {bytes.begin(), bytes.end()};
+}
+}  // namespace
+
+TEST(AssetArchiveTest, EntriesThatClaimMoreBytesThanTheyMayHaveAreRefusedBeforeAnythingIsAllocated) {
+  const std::string table = FixtureText("atlases/TestAtlas.json");
+  const std::string page = FixtureText("atlases/TestAtlas.png");
+  struct Case {
+    const char* what;
+    ZipEntry page;
+    const char* says;
+  };
+  const Case cases[] = {
+      // Packed data past the end of the file: the whole archive is refused when it is opened.
+      {"3.75 GB declared and packed", {"atlases/TestAtlas.png", page, 0xF0000000u, 0xF0000000u}, "Not a zip archive"},
+      {"3.75 GB declared", {"atlases/TestAtlas.png", page, 0xF0000000u, std::nullopt, 8}, "allowed"},
+      {"over the page cap", {"atlases/TestAtlas.png", page, 0x7FFFFFFFu, std::nullopt, 8}, "allowed"},
+      {"more than deflate can make", {"atlases/TestAtlas.png", page, 30u << 20, std::nullopt, 8}, "packed can hold"},
+      {"stored sizes disagree", {"atlases/TestAtlas.png", page, 1u << 20}, "stored entry declares"},
+      {"fewer bytes than declared", {"atlases/TestAtlas.png", page, static_cast<std::uint32_t>(page.size() - 1),
+                                     static_cast<std::uint32_t>(page.size() - 1)}, "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto archive = Archive::FromBytes("gameatlas", test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, c.page}), &error);
+    if (!archive) {  // refused as a whole
+      EXPECT_EQ(error, std::string("archive gameatlas cannot be read: ") + c.says);
+      continue;
+    }
+    LogCapture log;
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(archive->GetAtlas("TestAtlas"));
+    EXPECT_FALSE(archive->ReadBytes("atlases/TestAtlas.png"));
+    ASSERT_EQ(log.Lines().size(), 1u) << "a failed read is remembered and logged once";
+    EXPECT_NE(log.Lines()[0].text.find("archive gameatlas: atlases/TestAtlas.png cannot be read: "), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find(c.says), std::string::npos) << log.Lines()[0].text;
+  }
+  // The same entries with honest sizes read fine.
+  std::string error;
+  auto honest = Archive::FromBytes("gameatlas", test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, ZipEntry{"atlases/TestAtlas.png", page}}), &error);
+  ASSERT_TRUE(honest) << error;
+  EXPECT_TRUE(honest->GetAtlas("TestAtlas"));
+}
+
+TEST(AssetArchiveTest, APackageFolderWithABlankOrNonAsciiNameOpensInPlainAndUrlForm) {
+  const auto base = std::filesystem::temp_directory_path() / ("skewers-paths-" + std::to_string(::getpid()));
+  for (const std::string folder : {"my games", "游戏 包", "100%"}) {
+    SCOPED_TRACE(folder);
+    const auto dir = base / folder;
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(SKEWERS_FIXTURE_ARCHIVE, dir / "gameatlas", std::filesystem::copy_options::overwrite_existing);
+    std::string url = (dir / "gameatlas").string();
+    for (size_t at = 0; (at = url.find(' ', at)) != std::string::npos;) url.replace(at, 1, "%20");
+    for (const std::string& path : {(dir / "gameatlas").string(), url}) {
+      std::string error;
+      auto archive = Archive::Open("gameatlas", path, &error);
+      ASSERT_TRUE(archive) << path << ": " << error;
+      EXPECT_EQ(archive->path(), (dir / "gameatlas").string());
+      EXPECT_TRUE(archive->GetAtlas("TestAtlas"));
+    }
+  }
+  std::filesystem::remove_all(base);
 }
