@@ -154,7 +154,7 @@ QX03GameItem* QX03GamePanel::CreateItem(const rules::Lane& lane, float x) {
 void QX03GamePanel::ShowDeal(const rules::Board& deal) {
   RemoveItems();
   itemList.clear();
-  for (size_t i = 0; i < deal.lanes.size(); ++i) CreateItem(deal.lanes[i], kLaneWidth * static_cast<float>(i));
+  for (size_t i = 0; i < deal.lanes.size(); ++i) CreateItem(deal.lanes[i], board::kLaneWidth * static_cast<float>(i));
   resultItemList.clear();
   for (int kind : deal.skewer) resultItemList.push_back(static_cast<GameItemType_QX03>(kind));
 }

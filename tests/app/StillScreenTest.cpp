@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "AppTestSupport.h"
+#include "support/SdlTestSupport.h"
 #include "app/GameWindow.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
