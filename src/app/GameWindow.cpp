@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -61,18 +62,17 @@ bool GameWindow::Open(const Options& options) {
   return true;
 }
 
-GameWindow::Outcome GameWindow::Step() {
+GameWindow::Outcome GameWindow::Step(double fixedDelta) {
   last_ = {};
   if (closed_) return last_;
   const double started = ClockSeconds();
   lastStepAt_ = started;
   PumpEvents();
   auto& world = platform::World::Get();
-  if (closed_ || world.paused()) {
-    lastFrameAt_ = started;  // the time in the background is no game time
-    return last_;
-  }
-  const double dt = lastFrameAt_ >= 0 ? started - lastFrameAt_ : platform::Time::kHeadlessDeltaTime;
+  if (closed_ || world.paused()) return last_;
+  const double dt = fixedDelta > 0       ? fixedDelta
+                    : lastFrameAt_ >= 0 ? started - lastFrameAt_
+                                        : platform::Time::kHeadlessDeltaTime;
   lastFrameAt_ = started;
   world.Frame(dt);
   last_.ran = true;
@@ -118,6 +118,15 @@ double GameWindow::SecondsUntilNextFrame() const {
 bool GameWindow::EventsWaiting() {
   SDL_PumpEvents();
   return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void GameWindow::SetInBackground(bool background) {
+  auto& world = platform::World::Get();
+  if (background == world.paused()) return;
+  world.SetPaused(background);
+  if (background) platform::PlayerPrefs::Save();
+  lastFrameAt_ = -1;  // the first frame back is one ordinary frame long
+  onScreen_ = platform::DrawSignature::Unknown();
 }
 
 bool GameWindow::Screenshot(const std::string& file, std::string* error) {
@@ -172,7 +181,6 @@ platform::Vec2 MouseToCanvas(SDL_Window* window, int x, int y) {
 
 void GameWindow::PumpEvents() {
   auto& events = platform::EventSystem::Get();
-  auto& world = platform::World::Get();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -197,19 +205,16 @@ void GameWindow::PumpEvents() {
         if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym));
         break;
       case SDL_APP_WILLENTERBACKGROUND:
-      case SDL_APP_DIDENTERBACKGROUND: world.SetPaused(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: world.SetPaused(false); break;
+      case SDL_APP_DIDENTERBACKGROUND: SetInBackground(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_HIDDEN: world.SetPaused(true); break;
+          case SDL_WINDOWEVENT_HIDDEN: SetInBackground(true); break;
           // A window minimised while maximised comes back maximised, without a restore event.
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_SHOWN:
-            world.SetPaused(false);
-            onScreen_ = platform::DrawSignature::Unknown();
-            break;
+          case SDL_WINDOWEVENT_SHOWN: SetInBackground(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
           // The system lost the window's pixels: draw them again.
           case SDL_WINDOWEVENT_EXPOSED: onScreen_ = platform::DrawSignature::Unknown(); break;
