@@ -39,8 +39,9 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 }
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
-  // 24 texts of the game plus the two wordings it asks for without an English entry of its own.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 26u);
+  // 24 texts of the game, the two wordings it asks for without an English entry of its own, the
+  // hint's three and the start screen's Continue.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 30u);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ void BindKeys() {
   events.BindKey(SDLK_RETURN, confirmOrNext);
   events.BindKey(SDLK_KP_ENTER, confirmOrNext);
   for (int i = 0; i < 5; ++i) events.BindKey(SDLK_1 + i, "Arrow" + std::to_string(i));
+  events.BindKey(SDLK_h, "Hint");
   // Escape backs out of whatever is open: the dialog, the help, the selection, then the board.
   events.BindKey(SDLK_ESCAPE, std::vector<std::string>{"MsgCancel", "HelpClose", "ChooseClose", "Home"});
 }
