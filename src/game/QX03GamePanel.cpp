@@ -6,6 +6,7 @@
 #include "game/BoardUnits.h"
 #include "game/GameDraw.h"
 #include "game/QX03GameConfig.h"
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
@@ -100,6 +101,7 @@ void QX03GamePanel::InitGameParm() {
     if (lockList[i]) lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
   InitGrid();
   InitPlayerData();
+  if (hint) hint->OnNewGame();
 }
 
 void QX03GamePanel::InitGrid() {
@@ -168,6 +170,12 @@ rules::Board QX03GamePanel::RulesBoard() const {
     if (item) board.lanes.push_back(item->lane);
   for (auto kind : resultItemList) board.skewer.push_back(static_cast<int>(kind));
   return board;
+}
+
+int QX03GamePanel::ServedPatience() const {
+  for (const auto& slot : playerItems)
+    if (slot && slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
+  return rules::kNoLimit;
 }
 
 void QX03GamePanel::InitItem() {

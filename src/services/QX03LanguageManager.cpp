@@ -55,6 +55,12 @@ QX03LanguageManager::QX03LanguageManager()
           {"在上一难度关卡至少串成一串才能解锁本难度关卡",
            "Make at least one skewer on the previous difficulty to unlock this one"},
           {"没有广告!", "No ads available"},
+          // The hint: the length of the shortest plan, or that there is none in time.
+          {"1 步", "1 move"},
+          {"步", "moves"},
+          {"顾客离开之前已经串不成了", "No skewer can be made before the customer leaves."},
+          // The start screen's button for a saved game.
+          {"继续游戏", "Continue"},
       } {}
 
 bool QX03LanguageManager::IsChinese() {

@@ -42,9 +42,10 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 }
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
-  // The game's texts (the last ones: progress cannot be saved, the house-ad card's tag) plus the
-  // two wordings it asks for without an English entry of its own.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 28u);
+  // The game's texts (the last ones: progress cannot be saved, the house-ad card's tag, the
+  // hint's three and the start screen's Continue) plus the two wordings it asks for without an
+  // English entry of its own.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 32u);
 }
 
 }  // namespace
