@@ -2,12 +2,17 @@
 
 #include "ads/GoogleAds.h"
 #include "ads/VideoAds.h"
+#include "platform/ads/HouseAdCard.h"
 #include "platform/core/World.h"
+#include "services/QX03LanguageManager.h"
 
 namespace ads {
 
 platform::SceneObject* AddAdProviders(platform::SceneObject* parent, const AdProviderSettings& settings) {
   platform::SceneObject* obj = platform::World::Get().CreateObject("Ads", parent);
+  // The house-ad card's tag in the player's language.
+  platform::adnet::SetHouseAdTag([] { return services::QX03LanguageManager::Instance()->GetString("广告"); });
+
   auto* video = obj->AddComponent<VideoAds>();
   video->adsIosGameId = settings.videoIosGameId;
   video->adsAndroidGameId = settings.videoAndroidGameId;

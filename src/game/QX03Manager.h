@@ -100,6 +100,8 @@ class QX03Manager : public platform::Component {
   static void SetAdRequest(std::function<void()> request) { adRequest_ = std::move(request); }
 
   void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
   std::shared_ptr<platform::Component> Clone() const override;
 
  private:

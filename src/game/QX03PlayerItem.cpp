@@ -54,7 +54,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
   data = std::move(value);
   SetShown(hpTxt, false);
   SetShown(dialogObj, false);
-  if (headImg) headImg->enabled = true;
+  if (headImg) headImg->SetEnabled(true);
   ShowFace(1);
   ShowPatience();
   if (nowImg) nowImg->color = platform::Color::White();
@@ -66,7 +66,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
 
 void QX03PlayerItem::SetNow(bool isNow) {
   isSelf = isNow;
-  if (data && data->nowHp < data->maxHp() / 5) return;  // a customer in warning shows no mark
+  if (data && rules::InWarning(data->nowHp)) return;  // a customer in warning shows no mark
   SetShown(nowImg, isNow);
   if (isNow) {
     if (!nowTweener && nowImg)
@@ -81,7 +81,7 @@ bool QX03PlayerItem::UpdateState(int value) {
   if (!data) return false;
   data->nowHp += value;
   ShowPatience();
-  if (data->nowHp < data->maxHp() / 5) {
+  if (rules::InWarning(data->nowHp)) {
     if (isSelf) SetShown(nowImg, false);
     if (!warningTweener && warningImg) {
       SetShown(warningImg, true);
@@ -156,7 +156,7 @@ void QX03PlayerItem::CLearAll() {
   StopDialog();
   if (warningImg) warningImg->color = platform::Color::White();
   if (nowImg) nowImg->color = platform::Color::White();
-  if (headImg) headImg->enabled = false;
+  if (headImg) headImg->SetEnabled(false);
   SetShown(dialogObj, false);
   SetShown(resultTF, false);
   SetShown(nowImg, false);

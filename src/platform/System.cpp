@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "platform/Log.h"
 
@@ -154,6 +155,14 @@ RuntimePlatform Platform() {
 
 std::string DataPath() { return WithSlash(ExecutableDir()); }
 
+namespace {
+// The data folder is asked for on every save: say what is wrong with it once.
+void LogOncePerFolder(const std::string& dir, void (*log)(const std::string&), const std::string& line) {
+  static std::set<std::string> said;
+  if (said.insert(dir + "\n" + line).second) log(line);
+}
+}  // namespace
+
 std::string PersistentDataPath() {
   std::string dir;
   if (PersistentOverride()) {
@@ -161,10 +170,11 @@ std::string PersistentDataPath() {
   } else {
     const std::string pref = Host().prefPath();
     dir = pref.empty() ? WithSlash(ExecutableDir()) + "userdata/" : WithSlash(pref);
+    if (pref.empty()) LogOncePerFolder(dir, Log::Info, "no home folder (HOME is not set): saved data goes to " + dir);
   }
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) Log::Error("cannot create data folder " + dir + ": " + ec.message());
+  if (ec) LogOncePerFolder(dir, Log::Error, "cannot create data folder " + dir + ": " + ec.message());
   return dir;
 }
 

@@ -131,12 +131,14 @@ UiRenderer::~UiRenderer() {
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
 }
 
-void UiRenderer::DrawFrame() {
+void UiRenderer::DrawFrame() { DrawFrame(BuildDrawList()); }
+
+void UiRenderer::DrawFrame(const std::vector<DrawItem>& items) {
   const SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
-  Draw(BuildDrawList());
+  Draw(items);
 }
 
 void UiRenderer::Draw(const std::vector<DrawItem>& items) {

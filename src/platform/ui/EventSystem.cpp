@@ -40,7 +40,7 @@ Graphic* EventSystem::Raycast(Vec2 p) const {
 Button* EventSystem::ButtonAt(Vec2 p) const {
   Graphic* g = Raycast(p);
   for (SceneObject* o = g ? g->gameObject() : nullptr; o; o = o->parent())
-    if (auto* b = o->GetComponent<Button>(); b && b->enabled) return b;
+    if (auto* b = o->GetComponent<Button>(); b && b->enabled()) return b;
   return nullptr;
 }
 
@@ -76,7 +76,7 @@ Button* EventSystem::FindButton(const std::string& id, Lookup* result) const {
   for (auto& r : World::Get().roots()) CollectButtons(*r, id, all);
   Button* inactive = nullptr;
   for (Button* b : all) {
-    if (b->enabled && b->gameObject()->activeInHierarchy()) {
+    if (b->enabled() && b->gameObject()->activeInHierarchy()) {
       if (result) *result = Lookup::Found;
       return b;
     }

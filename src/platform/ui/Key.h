@@ -24,6 +24,7 @@ enum class Key {
   Digit7,
   Digit8,
   Digit9,
+  H,  // the hint
 };
 
 // The digit key 1 … 9 (Unknown outside that range).

@@ -16,6 +16,7 @@ Key KeyFromSdl(int sdlKeycode) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_PAGEUP: return Key::PageUp;
     case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_h: return Key::H;
     default: break;
   }
   if (sdlKeycode >= SDLK_1 && sdlKeycode <= SDLK_9) return DigitKey(sdlKeycode - SDLK_1 + 1);
