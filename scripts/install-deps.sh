@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the asset pipeline need.
-# Only what is missing is installed, with sudo when not root.
+# Only what is missing is installed, with sudo when not root. With --package also the tools that
+# build and check the Debian package (scripts/package.sh, the package test).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git python3
@@ -10,6 +11,9 @@ packages=(
   fonts-noto-cjk librsvg2-bin python3-fonttools python3-pil zip
   xvfb x11-apps imagemagick xdotool
 )
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
