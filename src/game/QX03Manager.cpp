@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/AdsManager.h"
 #include "game/GameSprites.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GamePanel.h"
@@ -181,6 +180,8 @@ platform::SpritePtr QX03Manager::GetResultSprite(GameItemType_QX03 itemType) con
 
 platform::SpritePtr QX03Manager::GetSpriteOfPath(const std::string& path) const { return GameSprites::GetSprite(path); }
 
-void QX03Manager::RequestAd() { ads::AdsManager::Show(nullptr, false); }
+void QX03Manager::RequestAd() {
+  if (adRequest_) adRequest_();
+}
 
 }  // namespace game

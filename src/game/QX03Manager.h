@@ -94,8 +94,10 @@ class QX03Manager : public platform::Component {
   platform::SpritePtr GetResultSprite(GameItemType_QX03 itemType) const;
   platform::SpritePtr GetSpriteOfPath(const std::string& path) const;
 
-  // --- ads: leaving or restarting a game asks for one, without callback and not forced.
+  // --- ads: leaving or restarting a game asks for one, without callback and not forced. The
+  // scene wires the request to the ad registry; without it nothing is asked.
   static void RequestAd();
+  static void SetAdRequest(std::function<void()> request) { adRequest_ = std::move(request); }
 
   void onCreate() override;
   void onStart() override;
@@ -107,6 +109,7 @@ class QX03Manager : public platform::Component {
   std::uint64_t game_ = 1;
   Hold cmpEffectHold_;
   static inline platform::Ref<QX03Manager> instance_;
+  static inline std::function<void()> adRequest_;
 };
 
 // The scene's hub, or none outside the game scene.
