@@ -106,7 +106,7 @@ class RawPicture {
         op.dst = {op.dst.x + (op.dst.w - w) / 2, op.dst.y + (op.dst.h - h) / 2, w, h};
       }
     } else if (auto* label = dynamic_cast<const platform::Label*>(item.graphic)) {
-      TTF_Font* font = platform::FontLibrary::Get().Font(label->fontSize, false, 0);
+      TTF_Font* font = platform::FontLibrary::Get().Font(platform::FontFace::Cjk, label->fontSize, false, 0);
       SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, label->text.c_str(), op.color) : nullptr;
       if (!s) return;
       op.texture = SDL_CreateTextureFromSurface(renderer_, s);

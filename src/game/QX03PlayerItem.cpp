@@ -47,6 +47,8 @@ void QX03PlayerItem::ShowPatience() {
     SetShown(hpBar, data != nullptr);
     if (data && data->maxHp() > 0)
       hpBar->fillAmount = std::clamp(static_cast<float>(data->nowHp) / static_cast<float>(data->maxHp()), 0.0f, 1.0f);
+    if (const int band = data ? data->hpScale() : 0; band >= 1 && band <= static_cast<int>(hpBarColors.size()))
+      hpBar->color = hpBarColors[static_cast<size_t>(band - 1)];
   }
 }
 
