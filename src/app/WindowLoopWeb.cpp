@@ -47,6 +47,7 @@ int RunWindowLoop(const Options& options) {
   // sixtieth of a second of game time, as in a headless run.
   theRun->driver = std::make_unique<platform::Driver>([] { theRun->window.Step(platform::Time::kHeadlessDeltaTime); });
   platform::SetAfterAtomicWrite([] { EM_ASM(if (Module.skewersStore) Module.skewersStore.flush();); });
+  EM_ASM(if (Module.skewersStarted) Module.skewersStarted(););
   // Never returns: the stack unwinds and the browser calls AnimationFrame once a display frame.
   emscripten_set_main_loop(AnimationFrame, 0, 1);
   return 0;
