@@ -122,6 +122,13 @@
     ready,
     // One driver command (frames, wait, tap, press, state, dump, ...); its one-line answer.
     run: (command) => Module.ccall('skewers_run', 'string', ['string'], [String(command)]),
+    // Where the button called `name` is on the page (CSS pixels, for touching it), or null.
+    buttonAt: (name) => {
+      const at = JSON.parse(Module.ccall('skewers_button_at', 'string', ['string'], [String(name)]));
+      if (!at) return null;
+      const box = canvas.getBoundingClientRect();
+      return { x: box.left + (at[0] * box.width) / canvas.width, y: box.top + (at[1] * box.height) / canvas.height };
+    },
   };
 
   window.Module = {
