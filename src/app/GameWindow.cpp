@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/SdlKey.h"
 
 namespace app {
 
@@ -201,7 +202,7 @@ void GameWindow::PumpEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (!e.key.repeat) events.QueueKey(e.key.keysym.sym);
+        if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym));
         break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND: SetInBackground(true); break;

@@ -6,6 +6,7 @@
 #include "game/BoardUnits.h"
 #include "game/GameDraw.h"
 #include "game/QX03GameConfig.h"
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
@@ -86,6 +87,9 @@ void QX03GamePanel::InitGameParm() {
   maxPlayerNum = params.maxPlayerNum;
   lineNum = params.lineNum;
   gridNum = params.gridNum;
+  if (failLineTF)
+    failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
+                                    QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
   if (nowDiff == GameDiff_QX03::Diff01)
     InitEaseItem();
   else
@@ -97,6 +101,7 @@ void QX03GamePanel::InitGameParm() {
     if (lockList[i]) lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
   InitGrid();
   InitPlayerData();
+  if (hint) hint->OnNewGame();
 }
 
 void QX03GamePanel::InitGrid() {
@@ -165,6 +170,12 @@ rules::Board QX03GamePanel::RulesBoard() const {
     if (item) board.lanes.push_back(item->lane);
   for (auto kind : resultItemList) board.skewer.push_back(static_cast<int>(kind));
   return board;
+}
+
+int QX03GamePanel::ServedPatience() const {
+  for (const auto& slot : playerItems)
+    if (slot && slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
+  return rules::kNoLimit;
 }
 
 void QX03GamePanel::InitItem() {

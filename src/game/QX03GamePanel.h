@@ -28,6 +28,7 @@
 namespace game {
 
 class QX03GameItem;
+class QX03GameHint;
 class QX03PlayerItem;
 class QX03PlayerData;
 
@@ -42,6 +43,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Image> gridClone;
   platform::Ref<platform::SceneObject> gridCont;
   platform::Ref<platform::SceneObject> endTF;
+  // The line between the last row a piece may stand on and row gridNum, where the deal fails.
+  platform::Ref<platform::SceneObject> failLineTF;
   platform::Ref<platform::SceneObject> GameCont;
   std::vector<platform::Ref<QX03PlayerItem>> playerItems;
   std::vector<platform::Ref<platform::Image>> endImgs;
@@ -51,6 +54,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Label> titleTxt02;
   platform::Ref<platform::Label> maxScoreTxt;
   platform::Ref<platform::Label> nowScoreTxt;
+  platform::Ref<QX03GameHint> hint;
 
   // --- the running game
   std::vector<GameItemType_QX03> resultItemList;
@@ -84,6 +88,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   static GameItemType_QX03 GetItemType(GameItemType_QX03 value);
   // The board as the rules see it: the pieces' lanes in lane order, the rows, the skewer list.
   rules::Board RulesBoard() const;
+  // Patience of the customer being served, rules::kNoLimit when nobody is.
+  int ServedPatience() const;
 
   // --- turn cycle
   void OnNextBtnEvent();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/QX03GameConfig.h"
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
@@ -47,6 +48,7 @@ void QX03GamePanel::OnStepBtnEvent(int value) {
 
 void QX03GamePanel::UpdateAllItemEvent() {
   QX03Manager* hub = Hub();
+  if (hint) hint->StopShow();
   for (auto& item : itemList)
     if (item) item->OnNextEvent(hub->TakeHold());
   // A line formed in the step in which the served customer runs out is not scored.

@@ -98,6 +98,8 @@ class QX03Manager : public platform::Component {
   static void RequestAd();
 
   void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
   std::shared_ptr<platform::Component> Clone() const override;
 
  private:

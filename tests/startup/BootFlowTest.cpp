@@ -70,6 +70,27 @@ TEST_F(BootFlowTest, SplashEndEventLeadsToTheGameSceneWithTheSameArchives) {
   EXPECT_EQ(world().Find("Logo"), nullptr);  // the rest of the boot scene went with it
 }
 
+// A start that cannot enter the game leaves the splash replaying: every play uncovers the
+// company name as the first one did.
+TEST_F(BootFlowTest, EveryReplayOfTheSplashShowsTheCompanyName) {
+  fs::remove_all(package_ / "mainqx03");
+  platform::LogCapture log;
+  auto name = [this] {
+    std::string error;
+    return platform::Driver::Dump("Canvas/Logo/NameMask", &error);
+  };
+  // Plays end 3.775 s apart plus the 121-frame pause; each uncovers the name 0.65 to 1.65 s in.
+  Command("wait 3.5");
+  const json first = name();
+  ASSERT_TRUE(first["children"][0]["shown"].get<bool>());
+  for (double revealed : {5.79 + 1.8, 11.6 + 1.8}) {
+    Command("wait " + std::to_string(revealed - platform::Time::timeAsDouble()));
+    const json again = name();
+    EXPECT_EQ(again["rect"], first["rect"]) << "at " << revealed << " s";
+    EXPECT_TRUE(again["children"][0]["shown"].get<bool>()) << "at " << revealed << " s";
+  }
+}
+
 TEST_F(BootFlowTest, AMissingArchiveKeepsStartUpOnTheBootScene) {
   fs::remove_all(package_ / "mainqx03");
   platform::LogCapture log;
