@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AppTestSupport.h"
+#include "platform/assets/AtlasPage.h"
 #include "platform/driver/Driver.h"
 #include "platform/render/Offscreen.h"
 
@@ -246,4 +247,38 @@ TEST_F(RenderOffscreenTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
     shot_ = nullptr;
     World::Get().Destroy(image->gameObject());
   }
+}
+
+// Pages asked for ahead are decoded off the frame and uploaded between frames, before anything
+// shows them; other pages wait until they are first drawn. Either way they draw the same.
+TEST_F(RenderOffscreenTest, PagesAskedForAheadAreReadyBeforeTheyAreFirstDrawn) {
+  auto ahead = PaintedAtlas(64, 32, 0xff0000, {}, {0, 0, 64, 32});
+  auto later = PaintedAtlas(64, 32, 0x0000ff, {}, {0, 0, 64, 32});
+  ASSERT_TRUE(ahead && later);
+  AtlasPage::LoadAhead(ahead->page());
+  auto offscreen = OffscreenRenderer::Create(200, 100);
+  ASSERT_TRUE(offscreen);
+  // Frames go on while the decode runs elsewhere; it is done within a few at most.
+  for (int frame = 0; frame < 2000 && offscreen->ui().pageTextureCount() == 0; ++frame) {
+    offscreen->DrawFrame();
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(offscreen->ui().pageTextureCount(), 1u) << "the page asked for ahead, and only that one";
+
+  struct Case {
+    std::shared_ptr<SpriteAtlas> atlas;
+    Rgb expected;
+  } cases[] = {{ahead, {255, 0, 0}}, {later, {0, 0, 255}}};
+  for (const Case& c : cases) {
+    auto* image = Box(canvas, 0, 0, 200, 100)->AddComponent<Image>();
+    image->sprite = c.atlas->GetSprite("S");
+    offscreen->DrawFrame();
+    const auto* p = static_cast<const Uint8*>(offscreen->surface()->pixels) + 50 * offscreen->surface()->pitch + 100 * 4;
+    const SDL_PixelFormat* format = offscreen->surface()->format;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(p), format, &r, &g, &b);
+    EXPECT_TRUE(Near({r, g, b}, c.expected)) << int(r) << " " << int(g) << " " << int(b);
+    World::Get().Destroy(image->gameObject());
+  }
+  EXPECT_EQ(offscreen->ui().pageTextureCount(), 2u);
 }
