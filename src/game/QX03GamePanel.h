@@ -19,6 +19,7 @@
 #include "game/GameDiff_QX03.h"
 #include "game/GameItemType_QX03.h"
 #include "game/QX03Manager.h"
+#include "game/rules/Board.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -27,6 +28,7 @@
 namespace game {
 
 class QX03GameItem;
+class QX03GameHint;
 class QX03PlayerItem;
 class QX03PlayerData;
 
@@ -41,6 +43,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Image> gridClone;
   platform::Ref<platform::SceneObject> gridCont;
   platform::Ref<platform::SceneObject> endTF;
+  // The line between the last row a piece may stand on and row gridNum, where the deal fails.
+  platform::Ref<platform::SceneObject> failLineTF;
   platform::Ref<platform::SceneObject> GameCont;
   std::vector<platform::Ref<QX03PlayerItem>> playerItems;
   std::vector<platform::Ref<platform::Image>> endImgs;
@@ -50,6 +54,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Label> titleTxt02;
   platform::Ref<platform::Label> maxScoreTxt;
   platform::Ref<platform::Label> nowScoreTxt;
+  platform::Ref<QX03GameHint> hint;
 
   // --- the running game
   std::vector<GameItemType_QX03> resultItemList;
@@ -81,6 +86,10 @@ class QX03GamePanel : public screens::QX03UIBase {
   void InitPlayerData();
   void AddResult();
   static GameItemType_QX03 GetItemType(GameItemType_QX03 value);
+  // The board as the rules see it: the pieces' lanes in lane order, the rows, the skewer list.
+  rules::Board RulesBoard() const;
+  // Patience of the customer being served, rules::kNoLimit when nobody is.
+  int ServedPatience() const;
 
   // --- turn cycle
   void OnNextBtnEvent();
@@ -115,8 +124,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   void AddScore();
   void OnRestartConfirmed();
   void RemoveItems();
-  QX03GameItem* CreateItem(GameItemType_QX03 type, platform::Vec3 pos);
-  void DealFixed(float rowsPerLane);
+  QX03GameItem* CreateItem(const rules::Lane& lane, float x);
+  void ShowDeal(const rules::Board& deal);
   void SlideHome();
   void SlideTo(float y);
   void ShowScores();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/QX03GameConfig.h"
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
@@ -19,12 +20,10 @@
 namespace game {
 
 namespace {
-constexpr float kSameRow = 0.000001f;
 constexpr float kEffectBelowCustomer = 132;
 constexpr int kEndFrameLength = 5;
 constexpr int kAdAbove = 80;  // a draw in [0, 100) above this asks for an ad
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 }  // namespace
 
 bool QX03GamePanel::ChanceOfAd() { return platform::Random::Range(0, 100) > kAdAbove; }
@@ -49,6 +48,7 @@ void QX03GamePanel::OnStepBtnEvent(int value) {
 
 void QX03GamePanel::UpdateAllItemEvent() {
   QX03Manager* hub = Hub();
+  if (hint) hint->StopShow();
   for (auto& item : itemList)
     if (item) item->OnNextEvent(hub->TakeHold());
   // A line formed in the step in which the served customer runs out is not scored.
@@ -58,11 +58,8 @@ void QX03GamePanel::UpdateAllItemEvent() {
 
 bool QX03GamePanel::OnCheckEvent() {
   if (itemList.empty() || !itemList.front()) return false;
-  const float first = itemList.front()->nowPos;
-  const bool beyondBoard = std::any_of(itemList.begin(), itemList.end(), [&](const auto& item) {
-    return item && item->nowPos >= static_cast<float>(gridNum);
-  });
-  if (beyondBoard) {
+  const rules::Line line = rules::CheckLine(RulesBoard());
+  if (line == rules::Line::Beyond) {
     platform::Log::Info("不检查结果");
     QX03Manager* hub = Hub();
     if (hub && hub->messageBox) {
@@ -78,10 +75,7 @@ bool QX03GamePanel::OnCheckEvent() {
     }
     return false;
   }
-  const bool oneRow = std::all_of(itemList.begin(), itemList.end(), [&](const auto& item) {
-    return item && std::fabs(item->nowPos - first) <= kSameRow;
-  });
-  if (!oneRow) return false;
+  if (line != rules::Line::Skewer) return false;
 
   AddScore();
   QX03PlayerItem* slot = GetNowPlayerItem();
@@ -98,9 +92,7 @@ bool QX03GamePanel::OnCheckEvent() {
 void QX03GamePanel::AddScore() {
   QX03PlayerItem* slot = GetNowPlayerItem();
   const std::int32_t m = slot && slot->data ? slot->data->hpScale() : 0;
-  std::int32_t sum = 0;
-  for (auto& item : itemList)
-    if (item) sum += item->GetScore() * m;
+  const std::int32_t sum = rules::SkewerScore(RulesBoard(), m);
   QX03Manager* hub = Hub();
   hub->AddScore(sum);
   if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub->score);

@@ -9,18 +9,22 @@
 #include "game/QX03GamePanel.h"
 #include "platform/Log.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
 #include "screens/QX03MessageBox.h"
 #include "screens/QX03NovicePanel.h"
 #include "screens/QX03ResultPanel.h"
 #include "screens/QX03StartPanel.h"
+#include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
 
 namespace game {
 
 namespace {
+constexpr const char* kSaveProblemNotice = "进度无法保存";
+
 template <class Panel>
 void Show(const platform::Ref<Panel>& panel) {
   if (panel)
@@ -35,6 +39,20 @@ void Hide(const platform::Ref<Panel>& panel) {
 }  // namespace
 
 void QX03Manager::onCreate() { instance_ = platform::Ref<QX03Manager>(this); }
+
+void QX03Manager::onStart() {
+  // The player learns once per run when progress cannot be kept (unreadable file, folder that
+  // cannot be written, full disk): the game goes on either way.
+  platform::PlayerPrefs::OnSaveProblem([] {
+    auto* hub = Instance();
+    if (hub && hub->messageBox)
+      hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(kSaveProblemNotice), nullptr);
+    else
+      platform::Log::Error("QX03Manager: no message box to say that progress cannot be saved");
+  });
+}
+
+void QX03Manager::onDestroy() { platform::PlayerPrefs::OnSaveProblem(nullptr); }
 
 std::shared_ptr<platform::Component> QX03Manager::Clone() const { return std::make_shared<QX03Manager>(*this); }
 

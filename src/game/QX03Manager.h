@@ -98,6 +98,8 @@ class QX03Manager : public platform::Component {
   static void RequestAd();
 
   void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
   std::shared_ptr<platform::Component> Clone() const override;
 
  private:
@@ -106,5 +108,8 @@ class QX03Manager : public platform::Component {
   Hold cmpEffectHold_;
   static inline platform::Ref<QX03Manager> instance_;
 };
+
+// The scene's hub, or none outside the game scene.
+inline QX03Manager* Hub() { return QX03Manager::Instance(); }
 
 }  // namespace game

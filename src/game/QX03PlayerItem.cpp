@@ -15,7 +15,6 @@ constexpr float kMarkBlinkSeconds = 0.5f;
 constexpr float kWarningBlinkSeconds = 0.3f;
 constexpr float kRemarkSeconds = 3.0f;
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
 
 template <class T>
@@ -67,7 +66,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
 
 void QX03PlayerItem::SetNow(bool isNow) {
   isSelf = isNow;
-  if (data && data->nowHp < data->maxHp() / 5) return;  // a customer in warning shows no mark
+  if (data && rules::InWarning(data->nowHp)) return;  // a customer in warning shows no mark
   SetShown(nowImg, isNow);
   if (isNow) {
     if (!nowTweener && nowImg)
@@ -82,7 +81,7 @@ bool QX03PlayerItem::UpdateState(int value) {
   if (!data) return false;
   data->nowHp += value;
   ShowPatience();
-  if (data->nowHp < data->maxHp() / 5) {
+  if (rules::InWarning(data->nowHp)) {
     if (isSelf) SetShown(nowImg, false);
     if (!warningTweener && warningImg) {
       SetShown(warningImg, true);

@@ -112,11 +112,4 @@ class World {
   bool paused_ = false;
 };
 
-// Registers a scene builder at program start: static SceneRegistration r("Name", builder);
-struct SceneRegistration {
-  SceneRegistration(const std::string& name, World::SceneBuilder builder) {
-    World::RegisterScene(name, std::move(builder));
-  }
-};
-
 }  // namespace platform

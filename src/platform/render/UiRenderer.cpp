@@ -128,12 +128,14 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(ren
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::DrawFrame() {
+void UiRenderer::DrawFrame() { DrawFrame(BuildDrawList()); }
+
+void UiRenderer::DrawFrame(const std::vector<DrawItem>& items) {
   const SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
-  Draw(BuildDrawList());
+  Draw(items);
 }
 
 void UiRenderer::Draw(const std::vector<DrawItem>& items) {

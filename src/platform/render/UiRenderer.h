@@ -30,6 +30,8 @@ class UiRenderer {
 
   // Clears to `background` and draws every canvas as it stands now (does not present).
   void DrawFrame();
+  // The same for a draw list already built for this frame.
+  void DrawFrame(const std::vector<DrawItem>& items);
   void Draw(const std::vector<DrawItem>& items);
 
   SDL_Renderer* sdl() const { return renderer_; }
