@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -32,7 +33,13 @@ TEST_F(HeadlessProgramTest, RunsAScript) {
   };
   auto [ok, out] = run("frames 10\nstate\nquit\n");
   EXPECT_EQ(ok, 0);
-  auto state = nlohmann::json::parse(out);
+  // Every command answers one line: `frames`, then `state`, then `quit`.
+  std::istringstream lines(out);
+  std::string framesLine, stateLine;
+  std::getline(lines, framesLine);
+  std::getline(lines, stateLine);
+  EXPECT_EQ(nlohmann::json::parse(framesLine)["frame"], 10);
+  auto state = nlohmann::json::parse(stateLine);
   EXPECT_EQ(state["scene"], "DriverTestScene");
   EXPECT_EQ(state["frame"], 10);
   auto [bad, err] = run("fly\nquit\n");
