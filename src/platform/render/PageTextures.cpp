@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/Log.h"
@@ -80,13 +81,25 @@ void PageTextures::Upload(Slot& slot, const AtlasPage& page, PixelImage image, b
 
 const PageTextures::Texture* PageTextures::Get(const std::shared_ptr<AtlasPage>& page) {
   Slot& slot = SlotOf(page);
-  if (!slot.made.texture && !slot.failed) {
-    if (slot.decoding.valid())
-      Upload(slot, *page, slot.decoding.get(), slot.decodingHalved);
-    else
-      Upload(slot, *page, Decode(*page->png(), page->name(), halve_), halve_);
+  if (slot.made.texture || slot.failed) return slot.made.texture ? &slot.made : nullptr;
+  if (whenReady_) {
+    const auto ahead = AtlasPage::PagesToLoadAhead();
+    const bool askedAhead = std::find(ahead.begin(), ahead.end(), page) != ahead.end();
+    if (!askedAhead && !slot.decoding.valid()) {
+      slot.decoding = DecodeAhead(page, halve_);
+      slot.decodingHalved = halve_;
+    }
+    if (!askedAhead && !Ready(slot.decoding)) return nullptr;
   }
+  if (slot.decoding.valid())
+    Upload(slot, *page, slot.decoding.get(), slot.decodingHalved);
+  else
+    Upload(slot, *page, Decode(*page->png(), page->name(), halve_), halve_);
   return slot.made.texture ? &slot.made : nullptr;
+}
+
+bool PageTextures::pending() const {
+  return std::any_of(slots_.begin(), slots_.end(), [](const auto& entry) { return entry.second.decoding.valid(); });
 }
 
 void PageTextures::LoadAhead() {

@@ -3,7 +3,9 @@
 // pixels freed at once: the texture is all drawing needs. Pages asked for ahead
 // (AtlasPage::LoadAhead) are decoded one at a time on a worker thread while frames go on, and
 // uploaded between frames, one per frame, so the frame that first shows them does not stall.
-// A page first needed before it is ready is decoded (or waited for) there and then.
+// A page first needed before it is ready is decoded (or waited for) there and then, unless the
+// renderer draws pages when ready: then a page that was not asked for ahead (the help pictures)
+// starts decoding in the background and is left out of the frames until it is there.
 //
 // The art is made at one texel per canvas unit. While no canvas is drawn at more than half a
 // pixel per unit (the default window is half the reference size), textures are made at half
@@ -36,8 +38,11 @@ class PageTextures {
   PageTextures& operator=(const PageTextures&) = delete;
 
   // The page's texture, made now when it is not there yet; null when the page is unreadable
-  // (reported once).
+  // (reported once) or, drawing pages when ready, still decoding.
   const Texture* Get(const std::shared_ptr<AtlasPage>& page);
+  void SetDrawPagesWhenReady(bool whenReady) { whenReady_ = whenReady; }
+  // A page is being decoded: a later frame will look different even if nothing else changes.
+  bool pending() const;
   // Between frames: uploads the page decoded ahead if it is ready, then starts decoding the
   // next page asked for ahead. Never waits.
   void LoadAhead();
@@ -60,6 +65,7 @@ class PageTextures {
 
   SDL_Renderer* renderer_;
   bool halve_ = false;
+  bool whenReady_ = false;
   std::map<const AtlasPage*, Slot> slots_;
 };
 

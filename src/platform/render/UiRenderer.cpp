@@ -151,6 +151,7 @@ void UiRenderer::Draw(const std::vector<DrawItem>& items) {
     density = std::max(density, scales[i] * std::max(kx, ky));
   }
   if (!items.empty()) pages_.SetDensity(density);
+  pages_.LoadAhead();  // before drawing, so a page that became ready shows in this frame
   for (size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     const Graphic* graphic = item.graphic;
@@ -176,7 +177,6 @@ void UiRenderer::Draw(const std::vector<DrawItem>& items) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   pages_.ForgetDeadPages();
-  pages_.LoadAhead();
 }
 
 void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {

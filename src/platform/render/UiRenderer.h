@@ -38,6 +38,11 @@ class UiRenderer {
   Color background = Color::Hex(0x000000);
   size_t cachedTextCount() const { return texts_.size(); }
   size_t pageTextureCount() const { return pages_.textureCount(); }
+  // A window draws a page first needed after start-up (the help pictures) once it is decoded,
+  // instead of stalling the frame; screenshots wait for every page (the default).
+  void SetDrawPagesWhenReady(bool whenReady) { pages_.SetDrawPagesWhenReady(whenReady); }
+  // Pages are being decoded: the picture will change even if nothing else does.
+  bool pagesPending() const { return pages_.pending(); }
 
  private:
   void DrawImage(const DrawItem& item, const Affine2& toPixels);

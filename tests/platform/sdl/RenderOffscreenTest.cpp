@@ -60,6 +60,14 @@ class RenderOffscreenTest : public testing_support::WorldTest {
     const auto* p = static_cast<const Uint8*>(shot_->pixels) + (shot_->h - 1 - y) * shot_->pitch + x * 4;
     return {p[0], p[1], p[2]};
   }
+  // A pixel of what an offscreen renderer drew last, from the top-left.
+  static Rgb PixelOf(const OffscreenRenderer& offscreen, int x, int y) {
+    const SDL_Surface* s = offscreen.surface();
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4), s->format,
+               &r, &g, &b);
+    return {r, g, b};
+  }
   bool Near(Rgb a, Rgb b, int tolerance = 3) const {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
   }
@@ -273,12 +281,28 @@ TEST_F(RenderOffscreenTest, PagesAskedForAheadAreReadyBeforeTheyAreFirstDrawn) {
     auto* image = Box(canvas, 0, 0, 200, 100)->AddComponent<Image>();
     image->sprite = c.atlas->GetSprite("S");
     offscreen->DrawFrame();
-    const auto* p = static_cast<const Uint8*>(offscreen->surface()->pixels) + 50 * offscreen->surface()->pitch + 100 * 4;
-    const SDL_PixelFormat* format = offscreen->surface()->format;
-    Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(*reinterpret_cast<const Uint32*>(p), format, &r, &g, &b);
-    EXPECT_TRUE(Near({r, g, b}, c.expected)) << int(r) << " " << int(g) << " " << int(b);
+    const Rgb got = PixelOf(*offscreen, 100, 50);
+    EXPECT_TRUE(Near(got, c.expected)) << got.r << " " << got.g << " " << got.b;
     World::Get().Destroy(image->gameObject());
   }
   EXPECT_EQ(offscreen->ui().pageTextureCount(), 2u);
+}
+
+// A window draws a page it was not told about ahead once it is decoded, without stalling the
+// frame that first shows it; it says so until then, so that a later frame is drawn.
+TEST_F(RenderOffscreenTest, PagesDrawnWhenReadyArriveInALaterFrame) {
+  auto late = PaintedAtlas(64, 32, 0x00ff00, {}, {0, 0, 64, 32});
+  ASSERT_TRUE(late);
+  auto offscreen = OffscreenRenderer::Create(200, 100);
+  ASSERT_TRUE(offscreen);
+  offscreen->ui().SetDrawPagesWhenReady(true);
+  auto* image = Box(canvas, 0, 0, 200, 100)->AddComponent<Image>();
+  image->sprite = late->GetSprite("S");
+  offscreen->DrawFrame();
+  for (int frame = 0; frame < 2000 && offscreen->ui().pagesPending(); ++frame) {
+    SDL_Delay(1);
+    offscreen->DrawFrame();
+  }
+  EXPECT_FALSE(offscreen->ui().pagesPending());
+  EXPECT_TRUE(Near(PixelOf(*offscreen, 100, 50), {0, 255, 0})) << "the last frame drawn while it was pending shows it";
 }
