@@ -174,8 +174,8 @@ screens::QX03HelpPanel* BuildHelpPanel(SceneObject* canvas) {
   SceneObject* card = FramedCard(root, {0, -20}, {1000, 1800});
   // The picture above, the text below: the English rules need nearly all of the lower half.
   const Vec2 picture{736, 784};  // the 920 × 980 art at 0.8
-  panel->chImg = Ref<platform::Image>(Decor(MainImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
-  panel->enImg = Ref<platform::Image>(Decor(MainImage(Node("EnImg", card, {0, 450}, picture), "help_en", kWood)));
+  panel->chImg = Ref<platform::Image>(Decor(HelpImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
+  panel->enImg = Ref<platform::Image>(Decor(HelpImage(Node("EnImg", card, {0, 450}, picture), "help_en", kWood)));
   auto* rules = Text(Node("MsgTxt", card, {0, -400}, {860, 820}), "", 27, kOutline, platform::TextAnchor::MiddleLeft);
   panel->msgTxt = Ref<platform::Label>(rules);
   PanelButton("CloseBtn", card, {450, 850}, {130, 130}, "BtnClose", kChili, "HelpClose", panel,
