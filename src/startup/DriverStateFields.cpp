@@ -7,6 +7,7 @@
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "game/SavedGameFile.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
 #include "screens/QX03ChooseDiffPanel.h"
@@ -183,6 +184,7 @@ void RegisterMainQX03State() {
   Driver::AddStateField("result", ResultState);
   Driver::AddStateField("sound", SoundState);
   Driver::AddStateField("hint", HintState);
+  Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
 }
 
 }  // namespace startup
