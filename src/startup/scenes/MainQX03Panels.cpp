@@ -80,6 +80,11 @@ screens::QX03StartPanel* BuildStartPanel(SceneObject* canvas) {
                                         &QX03StartPanel::OnStartBtnEvent);
   panel->sLabel = Ref<platform::Label>(Caption(Node("Text", start->gameObject(), {0, 6}, {400, 120}), 64, kCream, 4));
   Pulse(start, 1.06f);
+  platform::Button* resume = PanelButton("ContinueBtn", root, {0, -115}, {400, 130}, "BtnConfirm", kLeaf, "Continue",
+                                         panel, &QX03StartPanel::OnContinueBtnEvent);
+  panel->cLabel = Ref<platform::Label>(Caption(Node("Text", resume->gameObject(), {0, 4}, {370, 110}), 56, kCream, 4));
+  resume->gameObject()->SetActive(false);
+  panel->continueBtn = Ref<platform::Button>(resume);
 
   // Help, the sound pair in one place, and setting, along the counter.
   const float row = -560;
