@@ -4,7 +4,7 @@
 # or SKEWERS_PACKAGE_BUILD_DIR: CI packs the build it has just tested.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh --package
+scripts/install-deps.sh package
 build_dir=${SKEWERS_PACKAGE_BUILD_DIR:-build-package}
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSKEWERS_BENCH=OFF >/dev/null

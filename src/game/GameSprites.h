@@ -26,5 +26,6 @@ platform::SpritePtr GetSprite(const std::string& path);
 // Shorthands for the atlases the scene is drawn with.
 inline platform::SpritePtr UI(const std::string& name) { return Find("gameatlas", "UIAtlas", name); }
 inline platform::SpritePtr Main(const std::string& name) { return Find("mainqx03", "MainAtlas", name); }
+inline platform::SpritePtr Help(const std::string& name) { return Find("mainqx03", "HelpAtlas", name); }
 
 }  // namespace game::GameSprites

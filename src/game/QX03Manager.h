@@ -76,6 +76,15 @@ class QX03Manager : public platform::Component {
   void OnBackChoosePanel();
   void OnShowHelpPanel();
   void OnGameOver(bool isOpen);
+  // --- the saved game (QX03ManagerSave.cpp)
+  // Opens the board on the saved game exactly as after its last completed step.
+  void OnContinueGame();
+  // A saved game that can be played (one that cannot is moved aside).
+  bool HasSavedGame() const;
+  // Writes the game in progress when something changed and no animation runs.
+  void FlushSave();
+  // Something of the game in progress changed that the next save must hold.
+  void MarkChanged() { changed_ = true; }
   void OnNextStepEvent();
   void OnMoveGrid();
 
@@ -101,12 +110,20 @@ class QX03Manager : public platform::Component {
 
   void onCreate() override;
   void onStart() override;
+  void onUpdate() override { FlushSave(); }
+  void onPause(bool paused) override {
+    if (paused) FlushSave();
+  }
   void onDestroy() override;
   std::shared_ptr<platform::Component> Clone() const override;
 
  private:
   void LeaveBoard();
+  // The game on the board is over or left: it is no longer saved.
+  void EndSavedGame();
   std::uint64_t game_ = 1;
+  bool inGame_ = false;
+  bool changed_ = false;
   Hold cmpEffectHold_;
   static inline platform::Ref<QX03Manager> instance_;
   static inline std::function<void()> adRequest_;

@@ -5,6 +5,7 @@
 #include "engine/io/FileManage.h"
 #include "game/GameSprites.h"
 #include "platform/Log.h"
+#include "platform/assets/AtlasPage.h"
 #include "platform/core/World.h"
 #include "startup/BuiltInSprites.h"
 
@@ -77,8 +78,16 @@ bool ABManager::Load(const std::string& abName) {
     platform::Log::Error("Start-up stopped: " + error);
     return false;
   }
+  LoadAtlasesAhead(*archive);
   abDic.emplace_back(abName, std::move(archive));
   return true;
+}
+
+void ABManager::LoadAtlasesAhead(platform::Archive& archive) {
+  for (const std::string& name : archive.AtlasNames()) {
+    if (std::find(std::begin(kOnDemandAtlases), std::end(kOnDemandAtlases), name) != std::end(kOnDemandAtlases)) continue;
+    if (auto atlas = archive.GetAtlas(name)) platform::AtlasPage::LoadAhead(atlas->page());
+  }
 }
 
 std::shared_ptr<platform::Archive> ABManager::GetBundleIfLoaded(const std::string& abName) const {
