@@ -3,6 +3,8 @@
 // its base score.
 #include <cstdint>
 
+#include "game/rules/Kinds.h"
+
 namespace game {
 
 enum class GameItemType_QX03 : std::int32_t {
@@ -10,7 +12,7 @@ enum class GameItemType_QX03 : std::int32_t {
   Type08, Type09, Type010, Type011, Type012, Type013, Type014,
 };
 
-inline constexpr int kItemTypeCount = 14;
+inline constexpr int kItemTypeCount = rules::kKindCount;
 
 struct ItemTypeInfo {
   int stepNum;  // countdown and jump, in rows

@@ -3,12 +3,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "game/BoardUnits.h"
 #include "game/GameDiff_QX03.h"
 #include "game/GameItemType_QX03.h"
+#include "game/rules/Kinds.h"
 
 namespace game {
 
-const float QX03GameConfig::moveStep = 136;
+const float QX03GameConfig::moveStep = board::kRowHeight;
 const float QX03GameConfig::lockLine = 5;
 const float QX03GameConfig::changeStateStep = 5;
 
@@ -33,13 +35,8 @@ std::string DiffTitleKey(GameDiff_QX03 diff) {
 bool IsEndless(GameDiff_QX03 diff) { return static_cast<int>(diff) >= 5; }
 
 ItemTypeInfo InfoOf(GameItemType_QX03 type) {
-  static constexpr std::array<ItemTypeInfo, kItemTypeCount> kTable = {{
-      {2, 40}, {3, 5}, {4, 10}, {5, 20}, {6, 30}, {4, 20}, {6, 60},
-      {3, 10}, {6, 60}, {5, 40}, {5, 40}, {2, 80}, {5, 20}, {6, 30},
-  }};
-  const int i = static_cast<int>(type);
-  if (i < 1 || i > kItemTypeCount) return {0, 0};
-  return kTable[static_cast<size_t>(i - 1)];
+  const rules::KindInfo info = rules::InfoOfKind(static_cast<int>(type));
+  return {info.steps, info.score};
 }
 
 }  // namespace game

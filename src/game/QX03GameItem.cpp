@@ -1,8 +1,11 @@
 #include "game/QX03GameItem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/QX03GameConfig.h"
+#include "game/QX03GamePanel.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -13,33 +16,48 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kShadowAlpha = 0.3f;
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 }  // namespace
 
 void QX03GameItem::Init(GameItemType_QX03 type, platform::Vec3 pos) {
+  Show(rules::MakeLane(static_cast<int>(type), static_cast<int>(std::lround(pos.y / QX03GameConfig::moveStep))), pos.x);
+}
+
+void QX03GameItem::Show(const rules::Lane& value, float x) {
   offsetY = 0;
-  itemType = type;
-  nowPos = pos.y / QX03GameConfig::moveStep;
+  lane = value;
+  itemType = static_cast<GameItemType_QX03>(lane.kind);
+  const platform::Vec3 pos{x, QX03GameConfig::moveStep * static_cast<float>(lane.row), 0};
   gameObject()->SetLocalPosition(pos);
   endPos = pos;
-  const int kind = static_cast<int>(type);
-  if (kind >= 1 && kind <= kItemTypeCount) {
-    const ItemTypeInfo info = InfoOf(type);
-    stepNum = static_cast<float>(info.stepNum);
-    score = info.score;
-  }
+  if (lane.kind >= 1 && lane.kind <= kItemTypeCount) score = lane.score();
   const platform::SpritePtr sprite = Hub() ? Hub()->GetTypeSprite(itemType) : nullptr;
   if (img) img->sprite = sprite;
+  ReadLane();
   if (nextImg) {
     nextImg->sprite = sprite;
     platform::Color shadow = img ? img->color : platform::Color::White();
     shadow.a = kShadowAlpha;
     nextImg->color = shadow;
-    nextImg->gameObject()->SetLocalPosition({0, stepNum * QX03GameConfig::moveStep, 0});
   }
-  nowStep = static_cast<std::int32_t>(stepNum);
   ShowStep();
   WarningEffect();
+}
+
+void QX03GameItem::ReadLane() {
+  nowPos = static_cast<float>(lane.row);
+  if (lane.kind >= 1 && lane.kind <= kItemTypeCount) stepNum = static_cast<float>(lane.steps());
+  nowStep = lane.countdown;
+  PlaceShadow();
+}
+
+void QX03GameItem::PlaceShadow() {
+  if (!nextImg) return;
+  // The shadow marks the landing row; a landing at or past the fail line shows on the fail row,
+  // in the flames, where the player can see that this jump fails the deal.
+  float rows = stepNum;
+  if (const QX03Manager* hub = Hub(); hub && hub->gamePanel)
+    rows = std::clamp(static_cast<float>(hub->gamePanel->gridNum) - nowPos, 0.0f, stepNum);
+  nextImg->gameObject()->SetLocalPosition({0, rows * QX03GameConfig::moveStep, 0});
 }
 
 void QX03GameItem::ShowStep() {
@@ -59,29 +77,27 @@ void QX03GameItem::WarningEffect() {
 }
 
 void QX03GameItem::OnNextEvent(Hold stepHold) {
-  --nowStep;
+  const bool jumped = rules::StepLane(lane);
+  ReadLane();
   ShowStep();
   WarningEffect();
-  if (nowStep <= 0)
+  if (jumped)
     OnMoveEvent(stepHold);
   else if (Hub())
     Hub()->Release(stepHold);
 }
 
 void QX03GameItem::OnMoveEvent(Hold hold) {
-  endPos.y += stepNum * QX03GameConfig::moveStep;
+  endPos.y = QX03GameConfig::moveStep * static_cast<float>(lane.row);
   ClearMTweener();
   StartMove(hold);
-  nowStep = static_cast<std::int32_t>(stepNum);
-  nowPos = endPos.y / QX03GameConfig::moveStep;
-  ShowStep();
-  WarningEffect();
 }
 
 void QX03GameItem::OnManualMove(Hold moveHold) {
+  rules::NudgeLane(lane);
+  ReadLane();
   endPos = gameObject()->localPosition();
-  endPos.y += QX03GameConfig::moveStep;
-  nowPos = endPos.y / QX03GameConfig::moveStep;
+  endPos.y = QX03GameConfig::moveStep * static_cast<float>(lane.row);
   ShowStep();
   ClearMTweener();
   StartMove(moveHold);

@@ -2,11 +2,16 @@
 // One ingredient piece, one per lane. It counts down every step and, at 0, jumps up by as many
 // rows as its kind says; a translucent shadow shows where it will land. While a move is in
 // flight the piece owns exactly one hold on the hub's count.
+//
+// The rules decide, the piece shows: `lane` (kind, row, countdown) is the piece's state in the
+// rules core, changed only by the core's StepLane and NudgeLane; nowPos, stepNum and nowStep
+// read it, and the piece animates what changed.
 #include <cstdint>
 #include <optional>
 
 #include "game/GameItemType_QX03.h"
 #include "game/QX03Manager.h"
+#include "game/rules/Lane.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
@@ -18,11 +23,12 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   using Hold = QX03Manager::Hold;
 
   platform::Ref<platform::Image> img;
-  platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above
+  platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above (never past the fail row)
   platform::Ref<platform::Label> stepTxt;
   platform::Ref<platform::Label> stepTxt2;
   GameItemType_QX03 itemType = GameItemType_QX03::Type01;
-  float nowPos = 0;   // row: target y / 136
+  rules::Lane lane;
+  float nowPos = 0;   // row: the lane's row
   float stepNum = 0;  // countdown start and jump in rows
   std::int32_t nowStep = 0;
   float offsetY = 0;  // how far above y = 680 the last move ended
@@ -32,6 +38,8 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   std::optional<platform::Tween> tweener;  // the warning pulse
 
   void Init(GameItemType_QX03 type, platform::Vec3 pos);
+  // Shows a piece exactly as the rules hold it (a resumed game), standing still at its row.
+  void Show(const rules::Lane& value, float x);
   // One step; stepHold is the hold the board took for this piece.
   void OnNextEvent(Hold stepHold);
   // The arrow nudge, one row up; moveHold is the hold the board took for it.
@@ -52,6 +60,8 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   void ClearMTweener();
   void WarningEffect();
   void ShowStep();
+  void ReadLane();
+  void PlaceShadow();
   Hold moveHold_;
 };
 

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "game/BoardUnits.h"
+#include "game/GameDraw.h"
 #include "game/QX03GameConfig.h"
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
 #include "platform/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/GridLayout.h"
 #include "screens/QX03MessageBox.h"
@@ -19,7 +21,6 @@
 namespace game {
 
 namespace {
-constexpr float kLaneWidth = 139;
 constexpr float kSlideSeconds = 0.5f;
 const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
 const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
@@ -43,7 +44,6 @@ DiffParams ParamsOf(GameDiff_QX03 diff) {
   return {2, 2, 10};
 }
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
 }  // namespace
@@ -77,8 +77,7 @@ void QX03GamePanel::InitGameParm() {
   if (nowScoreTxt) nowScoreTxt->text = "0";
   if (maxScoreTxt)
     maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
-  // gridNum is still 30 here: the marker stands at the same height for every difficulty.
-  if (endTF) endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * static_cast<float>(gridNum) - 580};
+  PlaceEndMarker();
   if (GameCont) GameCont->SetLocalPosition({171, kHomeY, 0});
   for (auto& slot : playerItems)
     if (slot) slot->CLearAll();
@@ -87,17 +86,31 @@ void QX03GamePanel::InitGameParm() {
   maxPlayerNum = params.maxPlayerNum;
   lineNum = params.lineNum;
   gridNum = params.gridNum;
+  if (failLineTF)
+    failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
+                                    QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
   if (nowDiff == GameDiff_QX03::Diff01)
     InitEaseItem();
   else
     InitItem();
 
+  ShowLanes();
+  InitGrid();
+  InitPlayerData();
+  if (hint) hint->OnNewGame();
+}
+
+void QX03GamePanel::PlaceEndMarker() {
+  // Placed while gridNum is still 30: the marker stands at the same height for every difficulty.
+  constexpr float kMarkerRows = 30;
+  if (endTF) endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * kMarkerRows - 580};
+}
+
+void QX03GamePanel::ShowLanes() {
   for (size_t i = 0; i < btnList.size(); ++i)
     if (btnList[i]) btnList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) < lineNum);
   for (size_t i = 0; i < lockList.size(); ++i)
     if (lockList[i]) lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
-  InitGrid();
-  InitPlayerData();
 }
 
 void QX03GamePanel::InitGrid() {
@@ -138,7 +151,7 @@ void QX03GamePanel::RemoveItems() {
   }
 }
 
-QX03GameItem* QX03GamePanel::CreateItem(GameItemType_QX03 type, platform::Vec3 pos) {
+QX03GameItem* QX03GamePanel::CreateItem(const rules::Lane& lane, float x) {
   if (!itemClone || !itemCont) {
     platform::Log::Error("QX03GamePanel: no piece template or piece container, the deal has no piece");
     return nullptr;
@@ -147,49 +160,49 @@ QX03GameItem* QX03GamePanel::CreateItem(GameItemType_QX03 type, platform::Vec3 p
   copy->SetActive(true);
   copy->localScale = platform::Vec3::One();
   auto* item = copy->GetComponent<QX03GameItem>();
-  item->Init(type, pos);
+  item->Show(lane, x);
   itemList.emplace_back(item);
-  resultItemList.push_back(type);
   return item;
 }
 
-void QX03GamePanel::InitItem() {
-  resultItemList.clear();
+void QX03GamePanel::ShowDeal(const rules::Board& deal) {
   RemoveItems();
   itemList.clear();
-  int prevRow = 3;
-  GameItemType_QX03 prevKind = GameItemType_QX03::Type01;
-  for (int i = 0; i < lineNum; ++i) {
-    int row = platform::Random::Range(0, 2);
-    if (row == prevRow) row = prevRow + 1 > 2 ? 0 : prevRow + 1;
-    const GameItemType_QX03 kind = GetItemType(prevKind);
-    CreateItem(kind, {kLaneWidth * static_cast<float>(i), QX03GameConfig::moveStep * static_cast<float>(row), 0});
-    prevRow = row;
-    prevKind = kind;
-  }
-  AddResult();
+  for (size_t i = 0; i < deal.lanes.size(); ++i) CreateItem(deal.lanes[i], board::kLaneWidth * static_cast<float>(i));
+  resultItemList.clear();
+  for (int kind : deal.skewer) resultItemList.push_back(static_cast<GameItemType_QX03>(kind));
+}
+
+rules::Board QX03GamePanel::RulesBoard() const {
+  rules::Board board{gridNum, {}, {}};
+  for (const auto& item : itemList)
+    if (item) board.lanes.push_back(item->lane);
+  for (auto kind : resultItemList) board.skewer.push_back(static_cast<int>(kind));
+  return board;
+}
+
+void QX03GamePanel::OnRefreshItem() {
+  if (QX03Manager* hub = Hub()) hub->FlushSave();  // the failed deal, before the new one replaces it
+  InitItem();
+}
+
+int QX03GamePanel::ServedPatience() const {
+  for (const auto& slot : playerItems)
+    if (slot && slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
+  return rules::kNoLimit;
+}
+
+void QX03GamePanel::InitItem() {
+  ShowDeal(rules::RandomDeal(lineNum, gridNum, GameDraw()));
   SlideHome();
 }
 
 GameItemType_QX03 QX03GamePanel::GetItemType(GameItemType_QX03 value) {
-  const int r = platform::Random::Range(1, kItemTypeCount + 1);
-  const int v = static_cast<int>(value);
-  if (r != v) return static_cast<GameItemType_QX03>(r);
-  return static_cast<GameItemType_QX03>(v + 1 > kItemTypeCount ? 1 : v + 1);
-}
-
-void QX03GamePanel::DealFixed(float rowsPerLane) {
-  resultItemList.clear();
-  RemoveItems();
-  itemList.clear();
-  for (int i = 0; i < lineNum; ++i)
-    CreateItem(static_cast<GameItemType_QX03>(i + 1),
-               {kLaneWidth * static_cast<float>(i), QX03GameConfig::moveStep * rowsPerLane * static_cast<float>(i), 0});
-  AddResult();
+  return static_cast<GameItemType_QX03>(rules::DrawKind(static_cast<int>(value), GameDraw()));
 }
 
 void QX03GamePanel::InitEaseItem() {
-  DealFixed(1);
+  ShowDeal(rules::FixedDeal(lineNum, gridNum, 1));
   QX03Manager* hub = Hub();
   if (hub && hub->novicePanel)
     hub->novicePanel->OnShow();
@@ -199,15 +212,16 @@ void QX03GamePanel::InitEaseItem() {
 }
 
 void QX03GamePanel::InitEaseItem02() {
-  DealFixed(4);
+  ShowDeal(rules::FixedDeal(lineNum, gridNum, 4));
   if (QX03Manager* hub = Hub()) hub->OnNextStepEvent();
   SlideHome();
 }
 
 void QX03GamePanel::AddResult() {
-  const size_t dealt = resultItemList.size();
-  if (dealt == 0) return;
-  for (size_t i = 0; resultItemList.size() < 5; ++i) resultItemList.push_back(resultItemList[i % dealt]);
+  std::vector<int> kinds;
+  for (auto kind : resultItemList) kinds.push_back(static_cast<int>(kind));
+  resultItemList.clear();
+  for (int kind : rules::FillSkewer(std::move(kinds))) resultItemList.push_back(static_cast<GameItemType_QX03>(kind));
 }
 
 void QX03GamePanel::SlideHome() {

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
+#include "game/GameDraw.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
 #include "platform/Log.h"
-#include "platform/core/Random.h"
 
 namespace game {
 
@@ -33,8 +33,7 @@ bool QX03GamePanel::TryRefreshPlayer(const QX03PlayerData& value) {
   if (createPlayerNum >= maxPlayerNum) return false;
   if (std::none_of(playerItems.begin(), playerItems.end(), [](const auto& slot) { return slot && slot->isNull(); }))
     return false;
-  // Chance 2 in p at patience p: certain at 2 and 1.
-  if (platform::Random::Range(0, value.nowHp) > 1) return false;
+  if (!rules::CallsNext(value.nowHp, GameDraw())) return false;
   CreatePlayer(false);
   return true;
 }

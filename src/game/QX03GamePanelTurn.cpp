@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/QX03GameConfig.h"
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
@@ -19,24 +20,26 @@
 namespace game {
 
 namespace {
-constexpr float kSameRow = 0.000001f;
 constexpr float kEffectBelowCustomer = 132;
 constexpr int kEndFrameLength = 5;
 constexpr int kAdAbove = 80;  // a draw in [0, 100) above this asks for an ad
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 }  // namespace
 
 bool QX03GamePanel::ChanceOfAd() { return platform::Random::Range(0, 100) > kAdAbove; }
 
 void QX03GamePanel::OnNextBtnEvent() {
-  if (Hub() && Hub()->isClick()) UpdateAllItemEvent();
+  if (Hub() && Hub()->isClick()) {
+    Hub()->FlushSave();  // the step before this one is complete: it is on disk before this one begins
+    UpdateAllItemEvent();
+  }
   services::PlayButtonClick();
 }
 
 void QX03GamePanel::OnStepBtnEvent(int value) {
   QX03Manager* hub = Hub();
   if (hub && hub->isClick()) {
+    hub->FlushSave();
     if (value >= 0 && value < static_cast<int>(itemList.size()) && itemList[static_cast<size_t>(value)]) {
       itemList[static_cast<size_t>(value)]->OnManualMove(hub->TakeHold());
       UpdateAllItemEvent();
@@ -49,6 +52,7 @@ void QX03GamePanel::OnStepBtnEvent(int value) {
 
 void QX03GamePanel::UpdateAllItemEvent() {
   QX03Manager* hub = Hub();
+  if (hint) hint->StopShow();
   for (auto& item : itemList)
     if (item) item->OnNextEvent(hub->TakeHold());
   // A line formed in the step in which the served customer runs out is not scored.
@@ -58,30 +62,12 @@ void QX03GamePanel::UpdateAllItemEvent() {
 
 bool QX03GamePanel::OnCheckEvent() {
   if (itemList.empty() || !itemList.front()) return false;
-  const float first = itemList.front()->nowPos;
-  const bool beyondBoard = std::any_of(itemList.begin(), itemList.end(), [&](const auto& item) {
-    return item && item->nowPos >= static_cast<float>(gridNum);
-  });
-  if (beyondBoard) {
-    platform::Log::Info("不检查结果");
-    QX03Manager* hub = Hub();
-    if (hub && hub->messageBox) {
-      platform::Ref<QX03GamePanel> self(this);
-      hub->messageBox->Show(
-          services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
-          [self] {
-            if (self) self->OnRefreshItem();
-          });
-    } else {
-      platform::Log::Error("QX03GamePanel: no message box for the failure notice, dealing anew");
-      OnRefreshItem();
-    }
+  const rules::Line line = rules::CheckLine(RulesBoard());
+  if (line == rules::Line::Beyond) {
+    ShowFailureNotice();
     return false;
   }
-  const bool oneRow = std::all_of(itemList.begin(), itemList.end(), [&](const auto& item) {
-    return item && std::fabs(item->nowPos - first) <= kSameRow;
-  });
-  if (!oneRow) return false;
+  if (line != rules::Line::Skewer) return false;
 
   AddScore();
   QX03PlayerItem* slot = GetNowPlayerItem();
@@ -95,12 +81,26 @@ bool QX03GamePanel::OnCheckEvent() {
   return true;
 }
 
+void QX03GamePanel::ShowFailureNotice() {
+  platform::Log::Info("不检查结果");
+  QX03Manager* hub = Hub();
+  if (hub && hub->messageBox) {
+    platform::Ref<QX03GamePanel> self(this);
+    hub->messageBox->Show(
+        services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
+        [self] {
+          if (self) self->OnRefreshItem();
+        });
+  } else {
+    platform::Log::Error("QX03GamePanel: no message box for the failure notice, dealing anew");
+    OnRefreshItem();
+  }
+}
+
 void QX03GamePanel::AddScore() {
   QX03PlayerItem* slot = GetNowPlayerItem();
   const std::int32_t m = slot && slot->data ? slot->data->hpScale() : 0;
-  std::int32_t sum = 0;
-  for (auto& item : itemList)
-    if (item) sum += item->GetScore() * m;
+  const std::int32_t sum = rules::SkewerScore(RulesBoard(), m);
   QX03Manager* hub = Hub();
   hub->AddScore(sum);
   if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub->score);
@@ -119,11 +119,15 @@ void QX03GamePanel::OnCmpEffectEnd() {
   });
 }
 
-void QX03GamePanel::OnMoveGrid() {
+float QX03GamePanel::ScrollTarget() const {
   float highest = 0;
   for (auto& item : itemList)
     if (item) highest = std::max(highest, item->offsetY);
-  const float target = std::max(static_cast<float>(gridNum - 11) * -QX03GameConfig::moveStep, -highest);
+  return std::max(static_cast<float>(gridNum - 11) * -QX03GameConfig::moveStep, -highest);
+}
+
+void QX03GamePanel::OnMoveGrid() {
+  const float target = ScrollTarget();
   if (target < 0) {
     OnGCTweenerCmpEvent();
     SlideTo(target + kHomeY);

@@ -1,7 +1,9 @@
 #pragma once
-// One customer: arrival order, patience and face. Mood and score multiplier follow from the
-// patience, five points per mood.
+// One customer: arrival order, patience and face, as the rules core keeps them. Mood and score
+// multiplier follow from the patience, five points per mood (rules::Mood, rules::Multiplier).
 #include <cstdint>
+
+#include "game/rules/Customer.h"
 
 namespace game {
 
@@ -14,11 +16,15 @@ class QX03PlayerData {
 
   // id = value, full patience, a random face.
   void Init(std::int32_t value);
+  // The customer exactly as the rules hold it (a resumed game).
+  void Init(const rules::Customer& value);
+  // The customer as the rules hold it; calledNext lives on the slot.
+  rules::Customer Rules(bool calledNext) const { return {id_, nowHp, headIndex, calledNext}; }
 
   // Score multiplier: 5 at patience 21–25 down to 1 at 1–5, 0 at 0 or less.
   std::int32_t hpScale() const;
   // Mood: 1 at patience 21–25 up to 5 at 1–5, 6 at 0 or less.
-  std::int32_t State() const;
+  std::int32_t State() const { return rules::Mood(nowHp); }
 
  private:
   std::int32_t id_ = 0;

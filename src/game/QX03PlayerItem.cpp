@@ -15,7 +15,6 @@ constexpr float kMarkBlinkSeconds = 0.5f;
 constexpr float kWarningBlinkSeconds = 0.3f;
 constexpr float kRemarkSeconds = 3.0f;
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
 
 template <class T>
@@ -48,6 +47,8 @@ void QX03PlayerItem::ShowPatience() {
     SetShown(hpBar, data != nullptr);
     if (data && data->maxHp() > 0)
       hpBar->fillAmount = std::clamp(static_cast<float>(data->nowHp) / static_cast<float>(data->maxHp()), 0.0f, 1.0f);
+    if (const int band = data ? data->hpScale() : 0; band >= 1 && band <= static_cast<int>(hpBarColors.size()))
+      hpBar->color = hpBarColors[static_cast<size_t>(band - 1)];
   }
 }
 
@@ -55,7 +56,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
   data = std::move(value);
   SetShown(hpTxt, false);
   SetShown(dialogObj, false);
-  if (headImg) headImg->enabled = true;
+  if (headImg) headImg->SetEnabled(true);
   ShowFace(1);
   ShowPatience();
   if (nowImg) nowImg->color = platform::Color::White();
@@ -67,7 +68,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
 
 void QX03PlayerItem::SetNow(bool isNow) {
   isSelf = isNow;
-  if (data && data->nowHp < data->maxHp() / 5) return;  // a customer in warning shows no mark
+  if (data && rules::InWarning(data->nowHp)) return;  // a customer in warning shows no mark
   SetShown(nowImg, isNow);
   if (isNow) {
     if (!nowTweener && nowImg)
@@ -78,17 +79,29 @@ void QX03PlayerItem::SetNow(bool isNow) {
   }
 }
 
+void QX03PlayerItem::ShowWarning() {
+  if (isSelf) SetShown(nowImg, false);
+  if (!warningTweener && warningImg) {
+    SetShown(warningImg, true);
+    warningTweener =
+        platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds).SetLoops(-1, platform::LoopType::Yoyo);
+  }
+}
+
+void QX03PlayerItem::Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext) {
+  SetData(std::move(value));
+  isCreateNewPlay = calledNext;
+  SetNow(isNow);
+  if (rules::InWarning(data->nowHp)) ShowWarning();
+  ShowFace(data->State());
+}
+
 bool QX03PlayerItem::UpdateState(int value) {
   if (!data) return false;
   data->nowHp += value;
   ShowPatience();
-  if (data->nowHp < data->maxHp() / 5) {
-    if (isSelf) SetShown(nowImg, false);
-    if (!warningTweener && warningImg) {
-      SetShown(warningImg, true);
-      warningTweener = platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds)
-                           .SetLoops(-1, platform::LoopType::Yoyo);
-    }
+  if (rules::InWarning(data->nowHp)) {
+    ShowWarning();
   } else if (isSelf) {
     SetShown(nowImg, true);
   }
@@ -157,7 +170,7 @@ void QX03PlayerItem::CLearAll() {
   StopDialog();
   if (warningImg) warningImg->color = platform::Color::White();
   if (nowImg) nowImg->color = platform::Color::White();
-  if (headImg) headImg->enabled = false;
+  if (headImg) headImg->SetEnabled(false);
   SetShown(dialogObj, false);
   SetShown(resultTF, false);
   SetShown(nowImg, false);

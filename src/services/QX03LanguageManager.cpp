@@ -25,6 +25,7 @@ QX03LanguageManager::QX03LanguageManager()
           {"得分", "Score"},
           {"最高得分", "Max Score"},
           {"当前分数", "Score"},
+          {"广告", "Ad"},
           {"很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!",
            "I'm sorry, but you didn't succeed. Let's start again before the customer leaves."},
           // Asked with the suffix "?": the English text carries none of its own, so the box
@@ -54,6 +55,12 @@ QX03LanguageManager::QX03LanguageManager()
           {"在上一难度关卡至少串成一串才能解锁本难度关卡",
            "Make at least one skewer on the previous difficulty to unlock this one"},
           {"没有广告!", "No ads available"},
+          // The hint: the length of the shortest plan, or that there is none in time.
+          {"1 步", "1 move"},
+          {"步", "moves"},
+          {"顾客离开之前已经串不成了", "No skewer can be made before the customer leaves."},
+          // The start screen's button for a saved game.
+          {"继续游戏", "Continue"},
       } {}
 
 bool QX03LanguageManager::IsChinese() {

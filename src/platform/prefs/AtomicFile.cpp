@@ -10,6 +10,14 @@
 #include <filesystem>
 
 namespace platform {
+namespace {
+std::function<void()>& AfterWrite() {
+  static std::function<void()> hook;
+  return hook;
+}
+}  // namespace
+
+void SetAfterAtomicWrite(std::function<void()> hook) { AfterWrite() = std::move(hook); }
 
 namespace {
 // A writer's temporary file is the target's name + ".tmp" + the writer's process id.
@@ -52,6 +60,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (AfterWrite()) AfterWrite()();
   return true;
 }
 
