@@ -102,9 +102,10 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   result->SetActive(false);
   slot->resultTF = RefOf(result);
 
-  SceneObject* bubble = Node("DialogObj", root, {0, -262}, {360, 200});
+  SceneObject* bubble = Node("DialogObj", root, {0, -272}, {370, 224});
   UIImage(bubble, "SpeechBubble", kCream)->raycastTarget = false;
-  auto* remark = Text(Node("DialogTxt", bubble, {0, -12}, {310, 150}), "", 26, kOutline);
+  auto* remark = Text(Node("DialogTxt", bubble, {0, -14}, {326, 172}), "", 26, kOutline);
+  remark->minFontSize = 22;  // the longest remarks shrink to fit, never below this
   slot->dialogTxt = RefOf(remark);
   bubble->SetActive(false);
   slot->dialogObj = RefOf(bubble);
