@@ -152,7 +152,12 @@ void QX03PlayerItem::LeaveEvent() {
   if (QX03GamePanel* board = Board()) board->PlayerLeave();
 }
 
+void QX03PlayerItem::ShowScore(int points, int multiplier) {
+  if (ScorePopup* popup = scorePopup.get()) popup->Show(points, multiplier);
+}
+
 void QX03PlayerItem::CLearAll() {
+  if (ScorePopup* popup = scorePopup.get()) popup->Hide();
   StopTween(nowTweener);
   StopTween(warningTweener);
   StopDialog();

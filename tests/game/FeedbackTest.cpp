@@ -1,5 +1,6 @@
-// What the board shows a player beyond the rules: the patience bar's colour by mood band, and
-// the Next button and arrows dimmed while input is held.
+// What the board shows a player beyond the rules: what a skewer earned rising from the served
+// customer, the patience bar's colour by mood band, and the Next button and arrows dimmed while
+// input is held.
 #include "game/support/GameFixture.h"
 #include "platform/ui/Button.h"
 
@@ -7,6 +8,29 @@ namespace {
 
 using game::GameDiff_QX03;
 using Feedback = gametest::GameScene;
+
+// The first skewer of an Easy game: (40 + 5) × 5 = 225 (the customer's patience is 21).
+TEST_F(Feedback, AScoredSkewerShowsItsPointsAndMultiplierRisingFromTheCustomer) {
+  hub()->OnStartGame(GameDiff_QX03::Diff01);
+  Settle();
+  game::ScorePopup* popup = slot(0)->scorePopup.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+  for (int press = 0; press < 4; ++press) {
+    ASSERT_TRUE(Press("Next"));
+    if (press < 3) Settle();
+  }
+  ASSERT_EQ(hub()->score, 225);
+  ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
+  EXPECT_EQ(popup->pointsTxt->text, "+225");
+  EXPECT_EQ(popup->multiplierTxt->text, "×5");
+  const float start = popup->gameObject()->position().y;
+  EXPECT_GT(start, slot(0)->gameObject()->position().y - 1);  // over the customer, not the board
+  Frames(static_cast<int>(game::ScorePopup::kSeconds * 60 / 2));
+  EXPECT_GT(popup->gameObject()->position().y, start + game::ScorePopup::kRise / 2);
+  Frames(static_cast<int>(game::ScorePopup::kSeconds * 60 / 2) + 2);
+  EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+}
 
 TEST_F(Feedback, PatienceBarTakesTheColourOfItsMoodBand) {
   Start(GameDiff_QX03::Diff02);

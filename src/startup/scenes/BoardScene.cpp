@@ -102,6 +102,20 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   result->SetActive(false);
   slot->resultTF = RefOf(result);
 
+  SceneObject* popup = Node("ScorePopup", root, {0, 40}, {300, 160});
+  auto* popupComponent = popup->AddComponent<game::ScorePopup>();
+  auto* points = Text(Node("Points", popup, {0, 24}, {300, 90}), "", 72, kGold);
+  points->bold = true;
+  points->outline = 6;
+  popupComponent->pointsTxt = RefOf(points);
+  auto* multiplier = Text(Node("Multiplier", popup, {0, -46}, {300, 60}), "", 48, kCream);
+  multiplier->bold = true;
+  multiplier->outline = 5;
+  multiplier->outlineColor = Color::Hex(0xC9501C);
+  popupComponent->multiplierTxt = RefOf(multiplier);
+  popup->SetActive(false);
+  slot->scorePopup = RefOf(popupComponent);
+
   SceneObject* bubble = Node("DialogObj", root, {0, -272}, {370, 224});
   UIImage(bubble, "SpeechBubble", kCream)->raycastTarget = false;
   auto* remark = Text(Node("DialogTxt", bubble, {0, -14}, {326, 172}), "", 26, kOutline);
