@@ -25,7 +25,9 @@ TEST_F(Feedback, AScoredSkewerShowsItsPointsAndMultiplierRisingFromTheCustomer) 
   EXPECT_EQ(popup->pointsTxt->text, "+225");
   EXPECT_EQ(popup->multiplierTxt->text, "×5");
   const float start = popup->gameObject()->position().y;
-  EXPECT_GT(start, slot(0)->gameObject()->position().y - 1);  // over the customer, not the board
+  // From the customer's place (over the slot, not the board).
+  EXPECT_NEAR(popup->gameObject()->position().x, slot(0)->gameObject()->position().x, 1);
+  EXPECT_NEAR(start, slot(0)->gameObject()->position().y, slot(0)->gameObject()->sizeDelta.y / 2);
   Frames(static_cast<int>(game::ScorePopup::kSeconds * 60 / 2));
   EXPECT_GT(popup->gameObject()->position().y, start + game::ScorePopup::kRise / 2);
   Frames(static_cast<int>(game::ScorePopup::kSeconds * 60 / 2) + 2);

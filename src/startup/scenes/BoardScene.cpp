@@ -102,7 +102,7 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   result->SetActive(false);
   slot->resultTF = RefOf(result);
 
-  SceneObject* popup = Node("ScorePopup", root, {0, 40}, {300, 160});
+  SceneObject* popup = Node("ScorePopup", root, {0, -10}, {300, 160});
   auto* popupComponent = popup->AddComponent<game::ScorePopup>();
   auto* points = Text(Node("Points", popup, {0, 24}, {300, 90}), "", 72, kGold);
   points->bold = true;
@@ -229,6 +229,16 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
   SceneObject* effects = Fill("EffectCont", panelObject);
   hub.effectCont = RefOf(effects);
   hub.cmpEffectClone = RefOf(BuildCmpEffectTemplate(templates));
+
+  // The score popups rise over the completion effect's glow, each from its customer's place.
+  SceneObject* popups = Fill("ScorePopupCont", panelObject);
+  for (auto& slot : board->playerItems)
+    if (game::ScorePopup* popup = slot ? slot->scorePopup.get() : nullptr) {
+      SceneObject* object = popup->gameObject();
+      const Vec2 at = object->parent()->anchoredPosition + object->anchoredPosition;
+      object->SetParent(popups);
+      object->anchoredPosition = at;
+    }
 
   panelObject->SetActive(false);
   return board;
