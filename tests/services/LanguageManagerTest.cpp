@@ -40,9 +40,9 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 }
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
-  // 24 texts of the game, the two wordings it asks for without an English entry of its own, and
-  // the house-ad card's tag.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 27u);
+  // 24 texts of the game, the two wordings it asks for without an English entry of its own, the
+  // house-ad card's tag and the result panel's "New best!" and unlock line.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 29u);
 }
 
 }  // namespace
