@@ -32,6 +32,10 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   std::vector<platform::Color> hpBarColors;
   // "+N ×M" rising from the customer when a skewer for them scores.
   platform::Ref<ScorePopup> scorePopup;
+  // A copy of the face that rises and fades when a customer leaves (the slot is free at once).
+  platform::Ref<platform::Image> leavingImg;
+  static constexpr float kArriveSeconds = 0.35f;  // a new customer pops in
+  static constexpr float kLeaveSeconds = 0.4f;
 
   std::shared_ptr<QX03PlayerData> data;
   bool isNull() const { return isNull_; }
@@ -64,6 +68,12 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   void ShowFace(int state);
   void ShowPatience();
   void StopTween(std::optional<platform::Tween>& tween);
+  void Arrive();
+  void Leave();
+  std::optional<platform::Tween> arriveTween_;
+  std::optional<platform::Tween> leaveMove_;
+  std::optional<platform::Tween> leaveFade_;
+  std::optional<platform::Vec3> leavingHome_;
   QX03Manager::Hold dialogHold_;
   bool isNull_ = true;
 };

@@ -70,6 +70,10 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   UIImage(root, "CustomerSlot", Color::Hex(0x4A3A33, 0.6f))->raycastTarget = false;
   auto* slot = root->AddComponent<game::QX03PlayerItem>();
 
+  auto* leaving = PlainImage(Node("LeavingImg", root, {0, 20}, {220, 220}), Color::White());
+  leaving->raycastTarget = false;
+  leaving->gameObject()->SetActive(false);
+  slot->leavingImg = RefOf(leaving);
   auto* face = PlainImage(Node("HeadImg", root, {0, 20}, {220, 220}), Color::Hex(0xF1D9AE));
   face->raycastTarget = false;
   face->SetEnabled(false);
