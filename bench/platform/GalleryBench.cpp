@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/ImageDecode.h"
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -118,7 +119,12 @@ class RawPicture {
   }
   SDL_Texture* PageTexture(const platform::AtlasPage& page) {
     auto& texture = pages_[&page];
-    if (!texture) texture = SDL_CreateTextureFromSurface(renderer_, page.Surface());
+    if (texture) return texture;
+    std::string error;
+    const platform::PixelImage image = platform::DecodeImage(page.png()->data(), page.png()->size(), &error);
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_UpdateTexture(texture, nullptr, image.pixels, image.pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
   }
   SDL_Renderer* renderer_;

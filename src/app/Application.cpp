@@ -17,6 +17,7 @@
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/SdlSystemHost.h"
 
 namespace app {
 namespace {
@@ -69,6 +70,7 @@ std::string FirstScene(const Options& o) {
 }
 
 int Run(int argc, char** argv) {
+  platform::InstallSdlSystemHost();
   RegisterGame();
   Options options;
   std::string error;

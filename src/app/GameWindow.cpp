@@ -10,11 +10,13 @@
 #include "platform/System.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/SdlKey.h"
 
 namespace app {
 
@@ -53,6 +55,7 @@ bool GameWindow::Open(const Options& options) {
                                         (info.flags & SDL_RENDERER_PRESENTVSYNC));
   ui_ = std::make_unique<platform::UiRenderer>(renderer_);
   ui_->background = platform::Color::Hex(0x2b1a10);
+  ui_->SetDrawPagesWhenReady(true);
   // Showing a new window reports hide/show steps; the game starts in the foreground anyway.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -60,18 +63,17 @@ bool GameWindow::Open(const Options& options) {
   return true;
 }
 
-GameWindow::Outcome GameWindow::Step() {
+GameWindow::Outcome GameWindow::Step(double fixedDelta) {
   last_ = {};
   if (closed_) return last_;
   const double started = ClockSeconds();
   lastStepAt_ = started;
   PumpEvents();
   auto& world = platform::World::Get();
-  if (closed_ || world.paused()) {
-    lastFrameAt_ = started;  // the time in the background is no game time
-    return last_;
-  }
-  const double dt = lastFrameAt_ >= 0 ? started - lastFrameAt_ : platform::Time::kHeadlessDeltaTime;
+  if (closed_ || world.paused()) return last_;
+  const double dt = fixedDelta > 0       ? fixedDelta
+                    : lastFrameAt_ >= 0 ? started - lastFrameAt_
+                                        : platform::Time::kHeadlessDeltaTime;
   lastFrameAt_ = started;
   world.Frame(dt);
   last_.ran = true;
@@ -83,7 +85,7 @@ void GameWindow::Draw() {
   const std::vector<platform::DrawItem> items = platform::BuildDrawList();
   platform::DrawSignature signature =
       platform::DrawSignature::Of(items, platform::Screen::width(), platform::Screen::height());
-  if (signature == onScreen_) return;
+  if (signature == onScreen_ && !ui_->pagesPending()) return;  // a page being decoded shows when ready
   ui_->DrawFrame(items);
   SDL_RenderPresent(renderer_);
   pacer_->Presented(ClockSeconds());
@@ -117,6 +119,15 @@ double GameWindow::SecondsUntilNextFrame() const {
 bool GameWindow::EventsWaiting() {
   SDL_PumpEvents();
   return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void GameWindow::SetInBackground(bool background) {
+  auto& world = platform::World::Get();
+  if (background == world.paused()) return;
+  world.SetPaused(background);
+  if (background) platform::PlayerPrefs::Save();
+  lastFrameAt_ = -1;  // the first frame back is one ordinary frame long
+  onScreen_ = platform::DrawSignature::Unknown();
 }
 
 bool GameWindow::Screenshot(const std::string& file, std::string* error) {
@@ -171,7 +182,6 @@ platform::Vec2 MouseToCanvas(SDL_Window* window, int x, int y) {
 
 void GameWindow::PumpEvents() {
   auto& events = platform::EventSystem::Get();
-  auto& world = platform::World::Get();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -193,22 +203,19 @@ void GameWindow::PumpEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (!e.key.repeat) events.QueueKey(e.key.keysym.sym);
+        if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym));
         break;
       case SDL_APP_WILLENTERBACKGROUND:
-      case SDL_APP_DIDENTERBACKGROUND: world.SetPaused(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: world.SetPaused(false); break;
+      case SDL_APP_DIDENTERBACKGROUND: SetInBackground(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_HIDDEN: world.SetPaused(true); break;
+          case SDL_WINDOWEVENT_HIDDEN: SetInBackground(true); break;
           // A window minimised while maximised comes back maximised, without a restore event.
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_SHOWN:
-            world.SetPaused(false);
-            onScreen_ = platform::DrawSignature::Unknown();
-            break;
+          case SDL_WINDOWEVENT_SHOWN: SetInBackground(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
           // The system lost the window's pixels: draw them again.
           case SDL_WINDOWEVENT_EXPOSED: onScreen_ = platform::DrawSignature::Unknown(); break;

@@ -37,7 +37,8 @@ class GameWindow {
     bool ran = false;   // the world ran a frame (not while paused or after the window closed)
     bool drew = false;  // and it was drawn and presented
   };
-  Outcome Step();
+  // `fixedDelta` replaces the real time since the last frame (a driver's frames in a web page).
+  Outcome Step(double fixedDelta = 0);
 
   // Seconds from now until the next step is worth running: the present interval while the
   // picture moves, else until the next delayed call or routine falls due, at most the longest
@@ -48,6 +49,10 @@ class GameWindow {
   double SecondsUntilNextFrame() const;
   // Whether the next step should run because of waiting events.
   static bool EventsWaiting();
+
+  // The application left the foreground (true) or came back: the world pauses (its sounds with
+  // it) and the preferences reach their file; the time away is no game time.
+  void SetInBackground(bool background);
 
   bool Screenshot(const std::string& file, std::string* error);
   bool closed() const { return closed_; }

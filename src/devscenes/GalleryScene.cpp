@@ -1,8 +1,6 @@
 // The `Gallery` scene: the art review sheet. `skewers --scene Gallery` shows every sprite of
 // every atlas, with its name, a page at a time; the buttons at the bottom (or the arrow keys,
 // Page Up/Down and Space) turn the pages. The header line in both languages checks the font.
-#include <SDL_keycode.h>
-
 #include "devscenes/GalleryScene.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
@@ -73,8 +71,8 @@ void BuildGallery(platform::World& world) {
   AddPageButton(sheet, "GalleryPrev", "上一页 · Prev", 80, board, &GalleryBoard::PreviousPage);
   AddPageButton(sheet, "GalleryNext", "下一页 · Next", 580, board, &GalleryBoard::NextPage);
   auto& events = platform::EventSystem::Get();
-  for (int key : {SDLK_LEFT, SDLK_UP, SDLK_PAGEUP}) events.BindKey(key, "GalleryPrev");
-  for (int key : {SDLK_RIGHT, SDLK_DOWN, SDLK_PAGEDOWN, SDLK_SPACE}) events.BindKey(key, "GalleryNext");
+  for (platform::Key key : {platform::Key::Left, platform::Key::Up, platform::Key::PageUp}) events.BindKey(key, "GalleryPrev");
+  for (platform::Key key : {platform::Key::Right, platform::Key::Down, platform::Key::PageDown, platform::Key::Space}) events.BindKey(key, "GalleryNext");
 
   sheet->AddComponent<GalleryState>()->board = platform::Ref<GalleryBoard>(board);
 }

@@ -28,8 +28,10 @@
 namespace game {
 
 class QX03GameItem;
+class QX03GameHint;
 class QX03PlayerItem;
 class QX03PlayerData;
+struct QX03SavedGame;
 
 class QX03GamePanel : public screens::QX03UIBase {
  public:
@@ -53,6 +55,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Label> titleTxt02;
   platform::Ref<platform::Label> maxScoreTxt;
   platform::Ref<platform::Label> nowScoreTxt;
+  platform::Ref<QX03GameHint> hint;
 
   // --- the running game
   std::vector<GameItemType_QX03> resultItemList;
@@ -79,13 +82,15 @@ class QX03GamePanel : public screens::QX03UIBase {
   void InitItem();
   void InitEaseItem();
   void InitEaseItem02();
-  void OnRefreshItem() { InitItem(); }
+  void OnRefreshItem();
   void InitGrid();
   void InitPlayerData();
   void AddResult();
   static GameItemType_QX03 GetItemType(GameItemType_QX03 value);
   // The board as the rules see it: the pieces' lanes in lane order, the rows, the skewer list.
   rules::Board RulesBoard() const;
+  // Patience of the customer being served, rules::kNoLimit when nobody is.
+  int ServedPatience() const;
 
   // --- turn cycle
   void OnNextBtnEvent();
@@ -114,6 +119,13 @@ class QX03GamePanel : public screens::QX03UIBase {
   // Stops every animation of the game and gives back its holds (see the file comment).
   void StopGameAnimations();
 
+  // --- the saved game (QX03GamePanelSave.cpp)
+  // The game on the board as it stands; call it only while no animation runs.
+  QX03SavedGame Snapshot() const;
+  // Opens the board on a saved game, at rest (the hub has routed to the board and reset its
+  // count); the saved game has been checked with SavedGameFile::IsPlayable.
+  void Resume(const QX03SavedGame& saved);
+
  private:
   void UpdateAllItemEvent();
   bool OnCheckEvent();
@@ -123,6 +135,12 @@ class QX03GamePanel : public screens::QX03UIBase {
   QX03GameItem* CreateItem(const rules::Lane& lane, float x);
   void ShowDeal(const rules::Board& deal);
   void SlideHome();
+  // Where the board slides to so the highest piece is back at the scroll line; 0 or above means
+  // it stays where it is.
+  float ScrollTarget() const;
+  void ShowFailureNotice();
+  void ShowLanes();
+  void PlaceEndMarker();
   void SlideTo(float y);
   void ShowScores();
   static bool ChanceOfAd();

@@ -80,17 +80,29 @@ void QX03PlayerItem::SetNow(bool isNow) {
   }
 }
 
+void QX03PlayerItem::ShowWarning() {
+  if (isSelf) SetShown(nowImg, false);
+  if (!warningTweener && warningImg) {
+    SetShown(warningImg, true);
+    warningTweener =
+        platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds).SetLoops(-1, platform::LoopType::Yoyo);
+  }
+}
+
+void QX03PlayerItem::Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext) {
+  SetData(std::move(value));
+  isCreateNewPlay = calledNext;
+  SetNow(isNow);
+  if (rules::InWarning(data->nowHp)) ShowWarning();
+  ShowFace(data->State());
+}
+
 bool QX03PlayerItem::UpdateState(int value) {
   if (!data) return false;
   data->nowHp += value;
   ShowPatience();
   if (rules::InWarning(data->nowHp)) {
-    if (isSelf) SetShown(nowImg, false);
-    if (!warningTweener && warningImg) {
-      SetShown(warningImg, true);
-      warningTweener = platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds)
-                           .SetLoops(-1, platform::LoopType::Yoyo);
-    }
+    ShowWarning();
   } else if (isSelf) {
     SetShown(nowImg, true);
   }

@@ -48,6 +48,8 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   std::string facePath;
 
   void SetData(std::shared_ptr<QX03PlayerData> value);
+  // A customer as a resumed game had it: served or waiting, warning and face by its patience.
+  void Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext);
   void SetNow(bool isNow);
   // Patience += value; true when the customer has just run out.
   bool UpdateState(int value);
@@ -67,6 +69,7 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   void LeaveEvent();
   void ShowFace(int state);
   void ShowPatience();
+  void ShowWarning();
   void StopTween(std::optional<platform::Tween>& tween);
   void Arrive();
   void Leave();

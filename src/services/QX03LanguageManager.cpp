@@ -36,6 +36,7 @@ QX03LanguageManager::QX03LanguageManager()
           {"客人已愤怒的离开,请继续接待下一位客人",
            "The guest has left angrily,Please continue to receive the next guest!"},
           {"最后一位客人愤怒的离开", "The last guest left angrily."},
+          {"进度无法保存", "Progress cannot be saved"},
           {"按下Next可以使所有食材的倒计时减1。",
            "Press Next botton to decrease the countdown of all ingredients by 1."},
           {"倒计时减到1时，下一步食材会跳到虚影所在的位置，并重置倒计时。",
@@ -56,6 +57,12 @@ QX03LanguageManager::QX03LanguageManager()
           {"在上一难度关卡至少串成一串才能解锁本难度关卡",
            "Make at least one skewer on the previous difficulty to unlock this one"},
           {"没有广告!", "No ads available"},
+          // The hint: the length of the shortest plan, or that there is none in time.
+          {"1 步", "1 move"},
+          {"步", "moves"},
+          {"顾客离开之前已经串不成了", "No skewer can be made before the customer leaves."},
+          // The start screen's button for a saved game.
+          {"继续游戏", "Continue"},
       } {}
 
 bool QX03LanguageManager::IsChinese() {

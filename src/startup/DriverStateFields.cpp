@@ -2,10 +2,12 @@
 // the ads.
 #include <nlohmann/json.hpp>
 
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "game/SavedGameFile.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
 #include "screens/QX03ChooseDiffItem.h"
@@ -114,6 +116,20 @@ json ResultState() {
   return {{"scoreText", hub->resultPanel->scoreTxt->text}};
 }
 
+// Hints left in the game on the board, and the presses of the shortest plan from the board as it
+// stands (null when there is none or no board is shown).
+json HintState() {
+  game::QX03GamePanel* board = Board();
+  if (!board || !board->hint) return nullptr;
+  json plan = nullptr;
+  if (board->gameObject()->activeInHierarchy())
+    if (auto presses = board->hint->Plan()) {
+      plan = json::array();
+      for (auto press : *presses) plan.push_back(game::QX03GameHint::ButtonOf(press));
+    }
+  return {{"left", board->hint->hintsLeft}, {"plan", plan}};
+}
+
 json Volume(const platform::Ref<platform::AudioSource>& source) {
   return source ? json(source->volume()) : json(nullptr);
 }
@@ -177,6 +193,8 @@ void RegisterDriverStateFields() {
   Driver::AddStateField("result", ResultState);
   Driver::AddStateField("sound", SoundState);
   Driver::AddStateField("chooseDiff", ChooseDiffState);
+  Driver::AddStateField("hint", HintState);
+  Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
 }
 
 }  // namespace startup

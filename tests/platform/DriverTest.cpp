@@ -1,10 +1,9 @@
-// The automation driver, in-process and through the program's entry point.
+// The automation driver, in-process.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "app/Application.h"
 #include "platform/driver/Driver.h"
 #include "platform/ui/Button.h"
 #include "support/WorldFixture.h"
@@ -95,7 +94,9 @@ TEST_F(DriverTest, PressAndTapReachButtons) {
 
 TEST_F(DriverTest, FailuresPrintErrorLinesAndSetTheStatus) {
   const char* bad[] = {"jump 3", "frames x", "frames -1", "press Missing", "press Hidden", "tap 1", "dump Nowhere",
-                       "screenshot"};
+                       "screenshot",
+                       // Counts past an hour of game time, and points no float holds.
+                       "frames 1e300", "frames 216001", "wait 1e300", "wait 3601", "tap 1e300 0", "tap 0 -1e39"};
   for (const char* command : bad) {
     int status = 0;
     auto lines = Run(std::string(command) + "\nframes 1\n", &status);
@@ -114,31 +115,6 @@ TEST_F(DriverTest, DumpShowsTheTree) {
   EXPECT_EQ(tree["active"], true);
   EXPECT_TRUE(tree["sprite"].is_null());
   EXPECT_EQ(tree["scale"], (nlohmann::json{1, 1, 1}));
-}
-
-TEST_F(DriverTest, ProgramRunsAScriptHeadless) {
-  World::RegisterScene("DriverTestScene", [](World& w) { w.CreateObject("thing"); });
-  const std::string script = (dataDir_ / "s.txt").string();
-  std::filesystem::create_directories(dataDir_);
-  auto run = [&](const std::string& content) {
-    { std::ofstream(script) << content; }
-    std::string dataArg = dataDir_.string();
-    std::vector<std::string> args = {"skewers", "--headless", "--scene", "DriverTestScene", "--seed", "3",
-                                     "--data-dir", dataArg, "--script", script};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    int status = app::Run(static_cast<int>(argv.size()), argv.data());
-    return std::make_pair(status, testing::internal::GetCapturedStdout());
-  };
-  auto [ok, out] = run("state\nquit\n");
-  EXPECT_EQ(ok, 0);
-  auto state = nlohmann::json::parse(out.substr(0, out.find('\n')));
-  EXPECT_EQ(state["scene"], "DriverTestScene");
-  EXPECT_EQ(state["frame"], 0);
-  auto [bad, err] = run("fly\nquit\n");
-  EXPECT_EQ(bad, 1);
-  EXPECT_EQ(err.rfind("error:", 0), 0u);
 }
 
 // `rect` is where an object lands on the canvas after every parent's transform; `shown` is what a

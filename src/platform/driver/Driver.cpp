@@ -29,6 +29,11 @@ Driver::ScreenshotFn& Screenshot() {
   return fn;
 }
 
+// An hour of game time at most per command, in frames or seconds; canvas points far off screen.
+constexpr int kMaxFrames = 216000;
+constexpr int kMaxWaitSeconds = 3600;
+constexpr double kMaxCoordinate = 1e6;
+
 float Round3(float v) { return std::round(v * 1000.0f) / 1000.0f; }
 
 json ColorJson(const Color& c) { return json::array({Round3(c.r), Round3(c.g), Round3(c.b), Round3(c.a)}); }
@@ -144,17 +149,22 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
   if (!(words >> command) || command[0] == '#') return true;  // blank lines and comments
   std::vector<std::string> args;
   for (std::string w; words >> w;) args.push_back(w);
-  auto number = [&](size_t i, double& v) { return i < args.size() && ParseNumber(args[i], v); };
+  // A number in [lo, hi]: a count past the range would run for hours or say nothing.
+  auto number = [&](size_t i, double& v, double lo, double hi) {
+    return i < args.size() && ParseNumber(args[i], v) && v >= lo && v <= hi;
+  };
 
   if (command == "frames") {
     double n;
-    if (args.size() != 1 || !number(0, n) || n < 0 || n != std::floor(n)) return Fail(out, "frames needs a whole number");
+    if (args.size() != 1 || !number(0, n, 0, kMaxFrames) || n != std::floor(n))
+      return Fail(out, "frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
     for (long i = 0; i < static_cast<long>(n); ++i) runFrame_();
     return Done(out);
   }
   if (command == "wait") {
     double s;
-    if (args.size() != 1 || !number(0, s) || s < 0) return Fail(out, "wait needs a number of seconds");
+    if (args.size() != 1 || !number(0, s, 0, kMaxWaitSeconds))
+      return Fail(out, "wait needs a number of seconds from 0 to " + std::to_string(kMaxWaitSeconds));
     const double until = Time::timeAsDouble() + s - 1e-9;
     long guard = 0;
     while (Time::timeAsDouble() < until && guard++ < 10'000'000) runFrame_();
@@ -162,7 +172,8 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
   }
   if (command == "tap") {
     double x, y;
-    if (args.size() != 2 || !number(0, x) || !number(1, y)) return Fail(out, "tap needs X and Y");
+    if (args.size() != 2 || !number(0, x, -kMaxCoordinate, kMaxCoordinate) || !number(1, y, -kMaxCoordinate, kMaxCoordinate))
+      return Fail(out, "tap needs X and Y");
     EventSystem::Get().QueueTap({static_cast<float>(x), static_cast<float>(y)});
     runFrame_();
     return Done(out);

@@ -28,7 +28,7 @@ EventSystem& EventSystem::Get() {
 
 void EventSystem::QueuePointerDown(Vec2 p) { queue_.push_back({true, p}); }
 void EventSystem::QueuePointerUp(Vec2 p) { queue_.push_back({false, p}); }
-void EventSystem::QueueKey(int key) { keys_.push_back(key); }
+void EventSystem::QueueKey(Key key) { keys_.push_back(key); }
 
 Graphic* EventSystem::Raycast(Vec2 p) const {
   const auto items = BuildDrawList();
@@ -46,7 +46,7 @@ Button* EventSystem::ButtonAt(Vec2 p) const {
 
 void EventSystem::ProcessInput() {
   LayoutCanvases();
-  for (int key : std::exchange(keys_, {})) {
+  for (Key key : std::exchange(keys_, {})) {
     auto it = keyBindings_.find(key);
     if (it == keyBindings_.end()) continue;
     for (const std::string& id : it->second) {

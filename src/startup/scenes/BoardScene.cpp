@@ -8,9 +8,11 @@
 // board's own (lanes of 139, rows of 136); the board is scaled as a whole to fit the canvas.
 #include <string>
 
+#include "ads/ADButton.h"
 #include "game/BoardUnits.h"
 #include "game/HeldInputDimmer.h"
 #include "game/QX003CmpEffect.h"
+#include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
@@ -140,6 +142,45 @@ void BuildScorePlate(SceneObject* parent, const std::string& name, Vec2 pos, con
   number->bold = true;
   value = RefOf(number);
 }
+// The hint bulb under the restart button with its count, the ad button that covers it once the
+// free hints are used, and the plate over the top of the board window that says the plan.
+game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03GamePanel& board, SceneObject* next) {
+  constexpr Vec2 kBulb{460, -150};
+  SceneObject* bulbObject = Node("HintBtn", top, kBulb, {110, 110});
+  auto* hint = bulbObject->AddComponent<game::QX03GameHint>();
+  const Ref<game::QX03GameHint> hintRef = RefOf(hint);
+  platform::Button* bulb = MakeButton("Bulb", bulbObject, {0, 0}, {110, 110}, "BtnHint", kEmber, "Hint", [hintRef] {
+    if (hintRef) hintRef->OnHintBtnEvent();
+  });
+  hint->board = RefOf(&board);
+  hint->nextBtn = RefOf(next);
+  SceneObject* badge = Node("CountBadge", bulb->gameObject(), {38, -38}, {48, 48});
+  UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
+  auto* count = Text(Node("CountTxt", badge, {0, 0}, {48, 48}), "3", 28, kCream);
+  count->bold = true;
+  hint->countTxt = RefOf(count);
+
+  // ADButton listens to the button itself.
+  platform::Button* ad = MakeButton("HintAdBtn", top, kBulb, {110, 110}, "BtnAd", kLeaf, "HintAd", [] {});
+  auto* adButton = ad->gameObject()->AddComponent<ads::ADButton>();
+  adButton->onComplete = [hintRef] {
+    if (hintRef) hintRef->OnAdWatched();
+  };
+  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {38, -38}, {48, 48});
+  UIImage(plus, "CountBadge", kCharcoal)->raycastTarget = false;
+  Text(Node("PlusTxt", plus, {0, 0}, {48, 48}), "+1", 24, kGold)->bold = true;
+  ad->gameObject()->SetActive(false);
+  hint->adObj = RefOf(ad->gameObject());
+
+  SceneObject* tip = Node("HintTip", panel, {0, kBoardCentreY + 470}, {640, 120});
+  UIImage(tip, "HintTip", kCharcoal)->raycastTarget = false;
+  auto* tipText = Text(Node("HintTipTxt", tip, {30, 0}, {520, 100}), "", 36, kGold);
+  tipText->bold = true;
+  hint->tipTxt = RefOf(tipText);
+  tip->SetActive(false);
+  hint->tipObj = RefOf(tip);
+  return hint;
+}
 }  // namespace
 
 game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub) {
@@ -228,6 +269,7 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
   MakeButton("RestartBtn", top, {460, 0}, {120, 120}, "BtnRestart", kEmber, "Restart", [self] {
     if (self) self->OnRefreshBtnEvent();
   });
+  board->hint = RefOf(BuildHint(panelObject, top, *board, next->gameObject()));
 
   // Completion effects fly over everything else on the board, in the slots' coordinates.
   SceneObject* effects = Fill("EffectCont", panelObject);

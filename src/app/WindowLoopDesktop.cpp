@@ -15,7 +15,6 @@
 #include "app/GameWindow.h"
 #include "platform/Log.h"
 #include "platform/System.h"
-#include "platform/assets/PackageArchives.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
@@ -121,24 +120,6 @@ int RunWindowLoop(const Options& options) {
   platform::World::Get().Reset();  // components let go of voices and textures before the device
   platform::Audio::CloseDevice();
   return driver.anyFailed() ? 1 : 0;
-}
-
-void InstallGamePlatform() {
-  static const bool installed = [] {
-    SetWindowLoop(RunWindowLoop);
-    AddStartupCheck([](const Options&, std::string& message) {
-      return platform::CheckPackageArchives(platform::System::StreamingAssetsPath(), &message);
-    });
-    // What was heard, with or without a sound device: the most recent plays, oldest first.
-    platform::Driver::AddStateField("audio", [] {
-      nlohmann::json played = nlohmann::json::array();
-      for (const auto& p : platform::Audio::Played())
-        played.push_back({{"clip", p.clip}, {"source", p.source}, {"volume", p.volume}, {"loop", p.loop}, {"time", p.time}});
-      return nlohmann::json{{"backend", platform::Audio::Backend().name()}, {"played", played}};
-    });
-    return true;
-  }();
-  (void)installed;
 }
 
 }  // namespace app

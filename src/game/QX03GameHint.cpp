@@ -1,0 +1,117 @@
+#include "game/QX03GameHint.h"
+
+#include "game/QX03GamePanel.h"
+#include "game/QX03Manager.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "services/QX03LanguageManager.h"
+#include "services/QX03SoundManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kPulseScale = 1.25f;
+constexpr float kPulseSeconds = 0.3f;
+constexpr int kPulseLoops = 8;  // four beats
+constexpr float kTipSeconds = 3;
+
+std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
+}  // namespace
+
+std::string QX03GameHint::ButtonOf(rules::Press press) {
+  return press.lane == rules::Press::kNext ? "Next" : "Arrow" + std::to_string(press.lane);
+}
+
+std::string QX03GameHint::MovesText(size_t presses) {
+  if (presses == 1) return Text("1 步");
+  return std::to_string(presses) + " " + Text("步");
+}
+
+std::optional<rules::Plan> QX03GameHint::Plan() const {
+  if (!board) return std::nullopt;
+  return rules::Solve(board->RulesBoard(), board->ServedPatience());
+}
+
+void QX03GameHint::SetHintsLeft(int value) {
+  hintsLeft = value;
+  StopShow();
+  ShowCount();
+}
+
+void QX03GameHint::ShowCount() {
+  if (countTxt) countTxt->text = std::to_string(hintsLeft);
+  if (adObj) adObj->SetActive(hintsLeft <= 0);
+}
+
+void QX03GameHint::OnHintBtnEvent() {
+  services::PlayButtonClick();
+  QX03Manager* hub = QX03Manager::Instance();
+  if (!hub || !hub->isClick() || hintsLeft <= 0) return;
+  StopShow();
+  const std::optional<rules::Plan> plan = Plan();
+  if (!plan) {
+    // Nothing to spend a hint on: the player keeps it.
+    ShowTip(Text("顾客离开之前已经串不成了"));
+    return;
+  }
+  --hintsLeft;
+  hub->MarkChanged();
+  ShowCount();
+  const std::string first = ButtonOf(plan->front());
+  platform::SceneObject* target = nullptr;
+  if (first == "Next") {
+    target = nextBtn.get();
+  } else if (board) {
+    const auto lane = static_cast<size_t>(plan->front().lane);
+    if (lane < board->btnList.size() && board->btnList[lane]) target = board->btnList[lane]->gameObject();
+  }
+  if (target)
+    Pulse(target);
+  else
+    platform::Log::Error("QX03GameHint: no button " + first + " to point at");
+  ShowTip(MovesText(plan->size()));
+}
+
+void QX03GameHint::OnAdWatched() {
+  SetHintsLeft(hintsLeft + 1);
+  if (QX03Manager* hub = QX03Manager::Instance()) hub->MarkChanged();
+  OnHintBtnEvent();
+}
+
+void QX03GameHint::Pulse(platform::SceneObject* target) {
+  pulsed_ = platform::Ref<platform::SceneObject>(target);
+  platform::Ref<QX03GameHint> self(this);
+  pulseTweener = platform::tween::ScaleTo(target, kPulseScale, kPulseSeconds)
+                     .SetLoops(kPulseLoops, platform::LoopType::Yoyo)
+                     .OnComplete([self] {
+                       if (self) self->pulseTweener.reset();
+                     });
+}
+
+void QX03GameHint::ShowTip(const std::string& text) {
+  if (!tipObj || !tipTxt) {
+    platform::Log::Error("QX03GameHint: no tip plate to say \"" + text + "\"");
+    return;
+  }
+  tipTxt->text = text;
+  tipObj->SetActive(true);
+  platform::Ref<QX03GameHint> self(this);
+  // A timer: the plate's scale is 1 already.
+  tipTweener = platform::tween::ScaleTo(tipObj.get(), 1.0f, kTipSeconds).OnComplete([self] {
+    if (!self) return;
+    self->tipTweener.reset();
+    if (self->tipObj) self->tipObj->SetActive(false);
+  });
+}
+
+void QX03GameHint::StopShow() {
+  if (pulseTweener) pulseTweener->Kill();
+  pulseTweener.reset();
+  if (pulsed_) pulsed_->localScale = platform::Vec3::One();
+  pulsed_ = {};
+  if (tipTweener) tipTweener->Kill();
+  tipTweener.reset();
+  if (tipObj) tipObj->SetActive(false);
+}
+
+}  // namespace game
