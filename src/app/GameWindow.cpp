@@ -55,6 +55,7 @@ bool GameWindow::Open(const Options& options) {
                                         (info.flags & SDL_RENDERER_PRESENTVSYNC));
   ui_ = std::make_unique<platform::UiRenderer>(renderer_);
   ui_->background = platform::Color::Hex(0x2b1a10);
+  ui_->SetDrawPagesWhenReady(true);
   // Showing a new window reports hide/show steps; the game starts in the foreground anyway.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -84,7 +85,7 @@ void GameWindow::Draw() {
   const std::vector<platform::DrawItem> items = platform::BuildDrawList();
   platform::DrawSignature signature =
       platform::DrawSignature::Of(items, platform::Screen::width(), platform::Screen::height());
-  if (signature == onScreen_) return;
+  if (signature == onScreen_ && !ui_->pagesPending()) return;  // a page being decoded shows when ready
   ui_->DrawFrame(items);
   SDL_RenderPresent(renderer_);
   pacer_->Presented(ClockSeconds());

@@ -47,6 +47,8 @@ void QX03PlayerItem::ShowPatience() {
     SetShown(hpBar, data != nullptr);
     if (data && data->maxHp() > 0)
       hpBar->fillAmount = std::clamp(static_cast<float>(data->nowHp) / static_cast<float>(data->maxHp()), 0.0f, 1.0f);
+    if (const int band = data ? data->hpScale() : 0; band >= 1 && band <= static_cast<int>(hpBarColors.size()))
+      hpBar->color = hpBarColors[static_cast<size_t>(band - 1)];
   }
 }
 
@@ -77,17 +79,29 @@ void QX03PlayerItem::SetNow(bool isNow) {
   }
 }
 
+void QX03PlayerItem::ShowWarning() {
+  if (isSelf) SetShown(nowImg, false);
+  if (!warningTweener && warningImg) {
+    SetShown(warningImg, true);
+    warningTweener =
+        platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds).SetLoops(-1, platform::LoopType::Yoyo);
+  }
+}
+
+void QX03PlayerItem::Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext) {
+  SetData(std::move(value));
+  isCreateNewPlay = calledNext;
+  SetNow(isNow);
+  if (rules::InWarning(data->nowHp)) ShowWarning();
+  ShowFace(data->State());
+}
+
 bool QX03PlayerItem::UpdateState(int value) {
   if (!data) return false;
   data->nowHp += value;
   ShowPatience();
   if (rules::InWarning(data->nowHp)) {
-    if (isSelf) SetShown(nowImg, false);
-    if (!warningTweener && warningImg) {
-      SetShown(warningImg, true);
-      warningTweener = platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds)
-                           .SetLoops(-1, platform::LoopType::Yoyo);
-    }
+    ShowWarning();
   } else if (isSelf) {
     SetShown(nowImg, true);
   }

@@ -27,6 +27,8 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   platform::Ref<platform::Label> dialogTxt;
   // Patience as a bar under the face (the number itself stays hidden).
   platform::Ref<platform::Image> hpBar;
+  // The bar's colour in each mood band, multiplier ×1 first (the bands of the help picture).
+  std::vector<platform::Color> hpBarColors;
 
   std::shared_ptr<QX03PlayerData> data;
   bool isNull() const { return isNull_; }
@@ -39,6 +41,8 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   std::string facePath;
 
   void SetData(std::shared_ptr<QX03PlayerData> value);
+  // A customer as a resumed game had it: served or waiting, warning and face by its patience.
+  void Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext);
   void SetNow(bool isNow);
   // Patience += value; true when the customer has just run out.
   bool UpdateState(int value);
@@ -56,6 +60,7 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   void LeaveEvent();
   void ShowFace(int state);
   void ShowPatience();
+  void ShowWarning();
   void StopTween(std::optional<platform::Tween>& tween);
   QX03Manager::Hold dialogHold_;
   bool isNull_ = true;

@@ -10,6 +10,7 @@
 
 #include "ads/ADButton.h"
 #include "game/BoardUnits.h"
+#include "game/HeldInputDimmer.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
@@ -83,6 +84,7 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   bar->raycastTarget = false;
   bar->gameObject()->SetActive(false);
   slot->hpBar = RefOf(bar);
+  slot->hpBarColors = {kChili, kEmber, kGold, Color::Hex(0x8CC152), kLeaf};
 
   auto* hp = Text(Node("HpTxt", root, {0, -128}, {220, 40}), "", 30, kCream);
   hp->gameObject()->SetActive(false);
@@ -229,10 +231,12 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
                                              if (self) self->OnStepBtnEvent(i);
                                            }));
   }
-  platform::Button* next = MakeButton("NextBtn", panelObject, {0, 65 - 960}, {320, 126}, "BtnNext", kEmber, "Next",
-                                      [self] {
-                                        if (self) self->OnNextBtnEvent();
-                                      });
+  auto* next = MakeButton("NextBtn", panelObject, {0, 65 - 960}, {320, 126}, "BtnNext", kEmber, "Next", [self] {
+    if (self) self->OnNextBtnEvent();
+  });
+  auto* dimmer = panelObject->AddComponent<game::HeldInputDimmer>();
+  dimmer->buttons = board->btnList;
+  dimmer->buttons.emplace_back(next);
 
   // Customers along the top, then the scores with home and restart.
   SceneObject* players = Fill("PlayerCont", panelObject);

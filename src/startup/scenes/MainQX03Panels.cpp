@@ -80,6 +80,11 @@ screens::QX03StartPanel* BuildStartPanel(SceneObject* canvas) {
                                         &QX03StartPanel::OnStartBtnEvent);
   panel->sLabel = Ref<platform::Label>(Caption(Node("Text", start->gameObject(), {0, 6}, {400, 120}), 64, kCream, 4));
   Pulse(start, 1.06f);
+  platform::Button* resume = PanelButton("ContinueBtn", root, {0, -115}, {400, 130}, "BtnConfirm", kLeaf, "Continue",
+                                         panel, &QX03StartPanel::OnContinueBtnEvent);
+  panel->cLabel = Ref<platform::Label>(Caption(Node("Text", resume->gameObject(), {0, 4}, {370, 110}), 56, kCream, 4));
+  resume->gameObject()->SetActive(false);
+  panel->continueBtn = Ref<platform::Button>(resume);
 
   // Help, the sound pair in one place, and setting, along the counter.
   const float row = -560;
@@ -174,8 +179,8 @@ screens::QX03HelpPanel* BuildHelpPanel(SceneObject* canvas) {
   SceneObject* card = FramedCard(root, {0, -20}, {1000, 1800});
   // The picture above, the text below: the English rules need nearly all of the lower half.
   const Vec2 picture{736, 784};  // the 920 × 980 art at 0.8
-  panel->chImg = Ref<platform::Image>(Decor(MainImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
-  panel->enImg = Ref<platform::Image>(Decor(MainImage(Node("EnImg", card, {0, 450}, picture), "help_en", kWood)));
+  panel->chImg = Ref<platform::Image>(Decor(HelpImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
+  panel->enImg = Ref<platform::Image>(Decor(HelpImage(Node("EnImg", card, {0, 450}, picture), "help_en", kWood)));
   auto* rules = Text(Node("MsgTxt", card, {0, -400}, {860, 820}), "", 27, kOutline, platform::TextAnchor::MiddleLeft);
   panel->msgTxt = Ref<platform::Label>(rules);
   PanelButton("CloseBtn", card, {450, 850}, {130, 130}, "BtnClose", kChili, "HelpClose", panel,
