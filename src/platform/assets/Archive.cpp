@@ -142,7 +142,12 @@ std::shared_ptr<AudioClip> Archive::LoadAudioClip(const std::string& clipName) {
   if (auto it = clips_.find(clipName); it != clips_.end()) return it->second;
   std::string error;
   std::shared_ptr<AudioClip> clip;
-  if (auto bytes = Read("audio/" + clipName + ".wav", kMaxClip, &error)) clip = AudioClip::FromWav(clipName, std::move(*bytes), &error);
+  if (Contains("audio/" + clipName + ".ogg")) {  // the music, streamed
+    if (auto bytes = Read("audio/" + clipName + ".ogg", kMaxClip, &error))
+      clip = AudioClip::FromOggVorbis(clipName, std::move(*bytes), &error);
+  } else if (auto bytes = Read("audio/" + clipName + ".wav", kMaxClip, &error)) {
+    clip = AudioClip::FromWav(clipName, std::move(*bytes), &error);
+  }
   if (!clip) LogOnce(error);
   clips_[clipName] = clip;
   return clip;
