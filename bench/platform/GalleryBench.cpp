@@ -21,6 +21,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/ImageDecode.h"
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -106,7 +107,7 @@ class RawPicture {
         op.dst = {op.dst.x + (op.dst.w - w) / 2, op.dst.y + (op.dst.h - h) / 2, w, h};
       }
     } else if (auto* label = dynamic_cast<const platform::Label*>(item.graphic)) {
-      TTF_Font* font = platform::FontLibrary::Get().Font(label->fontSize, false, 0);
+      TTF_Font* font = platform::FontLibrary::Get().Font(platform::FontFace::Cjk, label->fontSize, false, 0);
       SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, label->text.c_str(), op.color) : nullptr;
       if (!s) return;
       op.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -118,7 +119,12 @@ class RawPicture {
   }
   SDL_Texture* PageTexture(const platform::AtlasPage& page) {
     auto& texture = pages_[&page];
-    if (!texture) texture = SDL_CreateTextureFromSurface(renderer_, page.Surface());
+    if (texture) return texture;
+    std::string error;
+    const platform::PixelImage image = platform::DecodeImage(page.png()->data(), page.png()->size(), &error);
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_UpdateTexture(texture, nullptr, image.pixels, image.pitch);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
   }
   SDL_Renderer* renderer_;

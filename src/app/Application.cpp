@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/GameRegistry.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/ads/AdNetworkSettings.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/window/SdlSystemHost.h"
 
 namespace app {
 namespace {
@@ -68,6 +70,8 @@ std::string FirstScene(const Options& o) {
 }
 
 int Run(int argc, char** argv) {
+  platform::InstallSdlSystemHost();
+  RegisterGame();
   Options options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) {

@@ -1,9 +1,15 @@
 #include "app/Options.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 namespace app {
+namespace {
+constexpr int kMaxWindowSide = 16384;
+}  // namespace
 
 const char* UsageText() {
   return "Usage: skewers [options]\n"
@@ -44,11 +50,24 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     else if (arg == "--fullscreen") o.fullscreen = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--version") o.version = true;
-    else if (arg == "--script") { if (!next(v)) return false; o.script = v; }
+    else if (arg == "--script") {
+      if (!next(v)) return false;
+      std::error_code ec;
+      if (v.empty() || (v != "-" && std::filesystem::is_directory(v, ec)))
+        return error = "--script needs a file of commands (or - for standard input)", false;
+      o.script = v;
+    }
     else if (arg == "--scene") { if (!next(v)) return false; o.scene = v; }
     else if (arg == "--lang") { if (!next(v)) return false; o.lang = v; }
-    else if (arg == "--data-dir") { if (!next(v)) return false; o.dataDir = v; }
-    else if (arg == "--package-dir") { if (!next(v)) return false; o.packageDir = v; }
+    else if (arg == "--data-dir") {
+      if (!next(v)) return false;
+      if (v.empty()) return error = "--data-dir needs a folder", false;
+      o.dataDir = v;
+    } else if (arg == "--package-dir") {
+      if (!next(v)) return false;
+      if (v.empty()) return error = "--package-dir needs a folder", false;
+      o.packageDir = v;
+    }
     else if (arg == "--render") {
       if (!next(v)) return false;
       if (v != "offscreen") return error = "--render takes only 'offscreen'", false;
@@ -59,15 +78,19 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.ads = v;
     } else if (arg == "--seed") {
       if (!next(v)) return false;
-      char* end = nullptr;
-      unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-      if (v.empty() || *end != '\0') return error = "--seed needs a whole number", false;
+      std::uint64_t n = 0;
+      const auto [end, failure] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (v.empty() || failure != std::errc() || end != v.data() + v.size())
+        return error = "--seed needs a whole number from 0 to 18446744073709551615", false;
       o.seed = n;
     } else if (arg == "--window") {
       if (!next(v)) return false;
       int w = 0, h = 0;
-      char x = 0;
-      if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64)
+      const char* const last = v.data() + v.size();
+      const auto width = std::from_chars(v.data(), last, w);
+      const bool times = width.ec == std::errc() && width.ptr != last && (*width.ptr == 'x' || *width.ptr == 'X');
+      const auto height = times ? std::from_chars(width.ptr + 1, last, h) : std::from_chars_result{last, std::errc::invalid_argument};
+      if (height.ec != std::errc() || height.ptr != last || w < 64 || h < 64 || w > kMaxWindowSide || h > kMaxWindowSide)
         return error = "--window needs WxH, e.g. 540x960", false;
       o.windowW = w, o.windowH = h;
     } else {

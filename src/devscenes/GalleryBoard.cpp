@@ -3,7 +3,7 @@
 #include "platform/core/World.h"
 #include "devscenes/GalleryWidgets.h"
 
-namespace startup {
+namespace devscenes {
 namespace {
 constexpr float kCellW = 200, kCellH = 230, kGap = 8, kNameH = 54;
 constexpr unsigned kCellColour = 0x4f3220, kNameColour = 0xf6e7c8;
@@ -48,4 +48,4 @@ void GalleryBoard::ShowPage(int index) {
   }
 }
 
-}  // namespace startup
+}  // namespace devscenes

@@ -7,7 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "devscenes/GalleryCatalogue.h"
 
-namespace startup {
+namespace devscenes {
 
 class GalleryBoard : public platform::Behaviour<GalleryBoard> {
  public:
@@ -31,4 +31,4 @@ class GalleryBoard : public platform::Behaviour<GalleryBoard> {
   int page_ = 0;
 };
 
-}  // namespace startup
+}  // namespace devscenes

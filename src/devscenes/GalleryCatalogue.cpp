@@ -5,7 +5,7 @@
 #include "platform/assets/PackageArchives.h"
 #include "platform/assets/Resources.h"
 
-namespace startup {
+namespace devscenes {
 
 std::vector<std::shared_ptr<platform::Archive>> OpenGallerySources() {
   std::vector<std::shared_ptr<platform::Archive>> sources;
@@ -38,4 +38,4 @@ std::vector<GalleryPage> BuildGalleryPages(const std::vector<std::shared_ptr<pla
   return pages;
 }
 
-}  // namespace startup
+}  // namespace devscenes

@@ -8,7 +8,7 @@
 
 #include "platform/assets/Archive.h"
 
-namespace startup {
+namespace devscenes {
 
 struct GalleryPage {
   std::string archive;
@@ -23,4 +23,4 @@ std::vector<std::shared_ptr<platform::Archive>> OpenGallerySources();
 
 std::vector<GalleryPage> BuildGalleryPages(const std::vector<std::shared_ptr<platform::Archive>>& sources, size_t perPage);
 
-}  // namespace startup
+}  // namespace devscenes

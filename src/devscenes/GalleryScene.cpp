@@ -1,8 +1,7 @@
 // The `Gallery` scene: the art review sheet. `skewers --scene Gallery` shows every sprite of
 // every atlas, with its name, a page at a time; the buttons at the bottom (or the arrow keys,
 // Page Up/Down and Space) turn the pages. The header line in both languages checks the font.
-#include <SDL_keycode.h>
-
+#include "devscenes/GalleryScene.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "platform/ui/Button.h"
@@ -12,7 +11,7 @@
 #include "devscenes/GalleryBoard.h"
 #include "devscenes/GalleryWidgets.h"
 
-namespace startup {
+namespace devscenes {
 namespace {
 
 constexpr float kSheetW = 1080, kSheetH = 1920;
@@ -45,6 +44,8 @@ void AddPageButton(platform::SceneObject* sheet, const std::string& id, const st
   GalleryText(GalleryBox(box, "Text", 0, 0, 420, 130), text, 44, kText);
 }
 
+}  // namespace
+
 void BuildGallery(platform::World& world) {
   platform::SceneObject* root = world.CreateObject("Canvas");
   root->AddComponent<platform::Canvas>();
@@ -70,13 +71,10 @@ void BuildGallery(platform::World& world) {
   AddPageButton(sheet, "GalleryPrev", "上一页 · Prev", 80, board, &GalleryBoard::PreviousPage);
   AddPageButton(sheet, "GalleryNext", "下一页 · Next", 580, board, &GalleryBoard::NextPage);
   auto& events = platform::EventSystem::Get();
-  for (int key : {SDLK_LEFT, SDLK_UP, SDLK_PAGEUP}) events.BindKey(key, "GalleryPrev");
-  for (int key : {SDLK_RIGHT, SDLK_DOWN, SDLK_PAGEDOWN, SDLK_SPACE}) events.BindKey(key, "GalleryNext");
+  for (platform::Key key : {platform::Key::Left, platform::Key::Up, platform::Key::PageUp}) events.BindKey(key, "GalleryPrev");
+  for (platform::Key key : {platform::Key::Right, platform::Key::Down, platform::Key::PageDown, platform::Key::Space}) events.BindKey(key, "GalleryNext");
 
   sheet->AddComponent<GalleryState>()->board = platform::Ref<GalleryBoard>(board);
 }
 
-platform::SceneRegistration registration("Gallery", BuildGallery);
-
-}  // namespace
-}  // namespace startup
+}  // namespace devscenes

@@ -2,7 +2,7 @@
 
 #include "platform/core/World.h"
 
-namespace startup {
+namespace devscenes {
 
 platform::SceneObject* GalleryBox(platform::SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
   platform::SceneObject* box = platform::World::Get().CreateObject(name, parent);
@@ -29,4 +29,4 @@ platform::Label* GalleryText(platform::SceneObject* box, const std::string& text
   return label;
 }
 
-}  // namespace startup
+}  // namespace devscenes

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Graphic.h"
 
-namespace startup {
+namespace devscenes {
 
 // A child whose rect has its lower-left corner at (x, y) of the parent's rect, w x h units.
 platform::SceneObject* GalleryBox(platform::SceneObject* parent, const std::string& name, float x, float y, float w, float h);
@@ -13,4 +13,4 @@ platform::Image* GalleryFill(platform::SceneObject* box, unsigned rgb, float alp
 platform::Label* GalleryText(platform::SceneObject* box, const std::string& text, int fontSize, unsigned rgb,
                              platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
 
-}  // namespace startup
+}  // namespace devscenes

@@ -1,7 +1,7 @@
 #pragma once
-// The one place the game asks for sprites: the archive manager answers once it exists (installed
-// lookups take precedence, for tests); without it (headless runs of the game scene alone) every
-// lookup answers none and images draw as plain coloured rectangles, which the board survives.
+// The one place the game asks for sprites. The archive manager installs the lookups when it is
+// created (tests may install their own); without them (headless runs of the game scene alone)
+// every lookup answers none and images draw as plain coloured rectangles, which the board survives.
 #include <functional>
 #include <string>
 
@@ -26,5 +26,6 @@ platform::SpritePtr GetSprite(const std::string& path);
 // Shorthands for the atlases the scene is drawn with.
 inline platform::SpritePtr UI(const std::string& name) { return Find("gameatlas", "UIAtlas", name); }
 inline platform::SpritePtr Main(const std::string& name) { return Find("mainqx03", "MainAtlas", name); }
+inline platform::SpritePtr Help(const std::string& name) { return Find("mainqx03", "HelpAtlas", name); }
 
 }  // namespace game::GameSprites

@@ -1,12 +1,16 @@
 #include "game/QX03GameConfig.h"
 
+#include <array>
+#include <stdexcept>
+
+#include "game/BoardUnits.h"
 #include "game/GameDiff_QX03.h"
 #include "game/GameItemType_QX03.h"
 #include "game/rules/Kinds.h"
 
 namespace game {
 
-const float QX03GameConfig::moveStep = 136;
+const float QX03GameConfig::moveStep = board::kRowHeight;
 const float QX03GameConfig::lockLine = 5;
 const float QX03GameConfig::changeStateStep = 5;
 

@@ -1,9 +1,11 @@
 #include "game/QX03GameItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "game/QX03GameConfig.h"
+#include "game/QX03GamePanel.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -14,7 +16,6 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kShadowAlpha = 0.3f;
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 }  // namespace
 
 void QX03GameItem::Init(GameItemType_QX03 type, platform::Vec3 pos) {
@@ -37,7 +38,6 @@ void QX03GameItem::Show(const rules::Lane& value, float x) {
     platform::Color shadow = img ? img->color : platform::Color::White();
     shadow.a = kShadowAlpha;
     nextImg->color = shadow;
-    nextImg->gameObject()->SetLocalPosition({0, stepNum * QX03GameConfig::moveStep, 0});
   }
   ShowStep();
   WarningEffect();
@@ -47,6 +47,17 @@ void QX03GameItem::ReadLane() {
   nowPos = static_cast<float>(lane.row);
   if (lane.kind >= 1 && lane.kind <= kItemTypeCount) stepNum = static_cast<float>(lane.steps());
   nowStep = lane.countdown;
+  PlaceShadow();
+}
+
+void QX03GameItem::PlaceShadow() {
+  if (!nextImg) return;
+  // The shadow marks the landing row; a landing at or past the fail line shows on the fail row,
+  // in the flames, where the player can see that this jump fails the deal.
+  float rows = stepNum;
+  if (const QX03Manager* hub = Hub(); hub && hub->gamePanel)
+    rows = std::clamp(static_cast<float>(hub->gamePanel->gridNum) - nowPos, 0.0f, stepNum);
+  nextImg->gameObject()->SetLocalPosition({0, rows * QX03GameConfig::moveStep, 0});
 }
 
 void QX03GameItem::ShowStep() {

@@ -23,7 +23,7 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   using Hold = QX03Manager::Hold;
 
   platform::Ref<platform::Image> img;
-  platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above
+  platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above (never past the fail row)
   platform::Ref<platform::Label> stepTxt;
   platform::Ref<platform::Label> stepTxt2;
   GameItemType_QX03 itemType = GameItemType_QX03::Type01;
@@ -61,6 +61,7 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   void WarningEffect();
   void ShowStep();
   void ReadLane();
+  void PlaceShadow();
   Hold moveHold_;
 };
 

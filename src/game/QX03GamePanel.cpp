@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/BoardUnits.h"
 #include "game/GameDraw.h"
 #include "game/QX03GameConfig.h"
 #include "game/QX03GameHint.h"
@@ -20,7 +21,6 @@
 namespace game {
 
 namespace {
-constexpr float kLaneWidth = 139;
 constexpr float kSlideSeconds = 0.5f;
 const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
 const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
@@ -44,7 +44,6 @@ DiffParams ParamsOf(GameDiff_QX03 diff) {
   return {2, 2, 10};
 }
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
 }  // namespace
@@ -87,6 +86,9 @@ void QX03GamePanel::InitGameParm() {
   maxPlayerNum = params.maxPlayerNum;
   lineNum = params.lineNum;
   gridNum = params.gridNum;
+  if (failLineTF)
+    failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
+                                    QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
   if (nowDiff == GameDiff_QX03::Diff01)
     InitEaseItem();
   else
@@ -166,7 +168,7 @@ QX03GameItem* QX03GamePanel::CreateItem(const rules::Lane& lane, float x) {
 void QX03GamePanel::ShowDeal(const rules::Board& deal) {
   RemoveItems();
   itemList.clear();
-  for (size_t i = 0; i < deal.lanes.size(); ++i) CreateItem(deal.lanes[i], kLaneWidth * static_cast<float>(i));
+  for (size_t i = 0; i < deal.lanes.size(); ++i) CreateItem(deal.lanes[i], board::kLaneWidth * static_cast<float>(i));
   resultItemList.clear();
   for (int kind : deal.skewer) resultItemList.push_back(static_cast<GameItemType_QX03>(kind));
 }

@@ -44,6 +44,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Image> gridClone;
   platform::Ref<platform::SceneObject> gridCont;
   platform::Ref<platform::SceneObject> endTF;
+  // The line between the last row a piece may stand on and row gridNum, where the deal fails.
+  platform::Ref<platform::SceneObject> failLineTF;
   platform::Ref<platform::SceneObject> GameCont;
   std::vector<platform::Ref<QX03PlayerItem>> playerItems;
   std::vector<platform::Ref<platform::Image>> endImgs;

@@ -24,7 +24,6 @@ constexpr float kEffectBelowCustomer = 132;
 constexpr int kEndFrameLength = 5;
 constexpr int kAdAbove = 80;  // a draw in [0, 100) above this asks for an ad
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 }  // namespace
 
 bool QX03GamePanel::ChanceOfAd() { return platform::Random::Range(0, 100) > kAdAbove; }

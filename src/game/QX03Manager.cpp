@@ -3,24 +3,27 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/AdsManager.h"
 #include "game/GameSprites.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GamePanel.h"
 #include "platform/Log.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
 #include "screens/QX03MessageBox.h"
 #include "screens/QX03NovicePanel.h"
 #include "screens/QX03ResultPanel.h"
 #include "screens/QX03StartPanel.h"
+#include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
 
 namespace game {
 
 namespace {
+constexpr const char* kSaveProblemNotice = "进度无法保存";
+
 template <class Panel>
 void Show(const platform::Ref<Panel>& panel) {
   if (panel)
@@ -35,6 +38,23 @@ void Hide(const platform::Ref<Panel>& panel) {
 }  // namespace
 
 void QX03Manager::onCreate() { instance_ = platform::Ref<QX03Manager>(this); }
+
+void QX03Manager::onStart() {
+  // The player learns once per run when progress cannot be kept (unreadable file, folder that
+  // cannot be written, full disk): the game goes on either way.
+  platform::PlayerPrefs::OnSaveProblem([] {
+    auto* hub = Instance();
+    if (hub && hub->messageBox)
+      hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(kSaveProblemNotice), nullptr);
+    else
+      platform::Log::Error("QX03Manager: no message box to say that progress cannot be saved");
+  });
+}
+
+void QX03Manager::onDestroy() {
+  platform::PlayerPrefs::OnSaveProblem(nullptr);
+  FlushSave();
+}
 
 std::shared_ptr<platform::Component> QX03Manager::Clone() const { return std::make_shared<QX03Manager>(*this); }
 
@@ -168,6 +188,8 @@ platform::SpritePtr QX03Manager::GetResultSprite(GameItemType_QX03 itemType) con
 
 platform::SpritePtr QX03Manager::GetSpriteOfPath(const std::string& path) const { return GameSprites::GetSprite(path); }
 
-void QX03Manager::RequestAd() { ads::AdsManager::Show(nullptr, false); }
+void QX03Manager::RequestAd() {
+  if (adRequest_) adRequest_();
+}
 
 }  // namespace game

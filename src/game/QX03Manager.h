@@ -103,15 +103,18 @@ class QX03Manager : public platform::Component {
   platform::SpritePtr GetResultSprite(GameItemType_QX03 itemType) const;
   platform::SpritePtr GetSpriteOfPath(const std::string& path) const;
 
-  // --- ads: leaving or restarting a game asks for one, without callback and not forced.
+  // --- ads: leaving or restarting a game asks for one, without callback and not forced. The
+  // scene wires the request to the ad registry; without it nothing is asked.
   static void RequestAd();
+  static void SetAdRequest(std::function<void()> request) { adRequest_ = std::move(request); }
 
   void onCreate() override;
+  void onStart() override;
   void onUpdate() override { FlushSave(); }
   void onPause(bool paused) override {
     if (paused) FlushSave();
   }
-  void onDestroy() override { FlushSave(); }
+  void onDestroy() override;
   std::shared_ptr<platform::Component> Clone() const override;
 
  private:
@@ -123,6 +126,10 @@ class QX03Manager : public platform::Component {
   bool changed_ = false;
   Hold cmpEffectHold_;
   static inline platform::Ref<QX03Manager> instance_;
+  static inline std::function<void()> adRequest_;
 };
+
+// The scene's hub, or none outside the game scene.
+inline QX03Manager* Hub() { return QX03Manager::Instance(); }
 
 }  // namespace game

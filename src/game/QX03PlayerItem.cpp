@@ -15,7 +15,6 @@ constexpr float kMarkBlinkSeconds = 0.5f;
 constexpr float kWarningBlinkSeconds = 0.3f;
 constexpr float kRemarkSeconds = 3.0f;
 
-QX03Manager* Hub() { return QX03Manager::Instance(); }
 QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
 
 template <class T>
@@ -48,6 +47,8 @@ void QX03PlayerItem::ShowPatience() {
     SetShown(hpBar, data != nullptr);
     if (data && data->maxHp() > 0)
       hpBar->fillAmount = std::clamp(static_cast<float>(data->nowHp) / static_cast<float>(data->maxHp()), 0.0f, 1.0f);
+    if (const int band = data ? data->hpScale() : 0; band >= 1 && band <= static_cast<int>(hpBarColors.size()))
+      hpBar->color = hpBarColors[static_cast<size_t>(band - 1)];
   }
 }
 
@@ -55,7 +56,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
   data = std::move(value);
   SetShown(hpTxt, false);
   SetShown(dialogObj, false);
-  if (headImg) headImg->enabled = true;
+  if (headImg) headImg->SetEnabled(true);
   ShowFace(1);
   ShowPatience();
   if (nowImg) nowImg->color = platform::Color::White();
@@ -169,7 +170,7 @@ void QX03PlayerItem::CLearAll() {
   StopDialog();
   if (warningImg) warningImg->color = platform::Color::White();
   if (nowImg) nowImg->color = platform::Color::White();
-  if (headImg) headImg->enabled = false;
+  if (headImg) headImg->SetEnabled(false);
   SetShown(dialogObj, false);
   SetShown(resultTF, false);
   SetShown(nowImg, false);

@@ -27,6 +27,8 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   platform::Ref<platform::Label> dialogTxt;
   // Patience as a bar under the face (the number itself stays hidden).
   platform::Ref<platform::Image> hpBar;
+  // The bar's colour in each mood band, multiplier ×1 first (the bands of the help picture).
+  std::vector<platform::Color> hpBarColors;
 
   std::shared_ptr<QX03PlayerData> data;
   bool isNull() const { return isNull_; }

@@ -1,12 +1,13 @@
 #include "platform/System.h"
 
-#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "platform/Log.h"
 
@@ -37,11 +38,51 @@ std::string Lower(std::string s) {
   return s;
 }
 
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+SystemHost CoreHost() {
+  SystemHost host;
+  host.executableDir = [] {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("./") : exe.parent_path().string();
+  };
+  host.preferredLocale = [] {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      std::string value = Env(name);
+      value = value.substr(0, value.find_first_of(".@"));
+      if (!value.empty() && value != "C" && value != "POSIX") return value;
+    }
+    return std::string();
+  };
+  host.platformName = [] {
+#if defined(__ANDROID__)
+    return std::string("Android");
+#elif defined(__linux__)
+    return std::string("Linux");
+#else
+    return std::string("Other");
+#endif
+  };
+  host.prefPath = [] {
+    std::string base = Env("XDG_DATA_HOME");
+    if (base.empty() && !Env("HOME").empty()) base = Env("HOME") + "/.local/share";
+    return base.empty() ? std::string() : base + "/Skewers/skewers/";
+  };
+  return host;
+}
+
+SystemHost& Host() {
+  static SystemHost host = CoreHost();
+  return host;
+}
+
 std::string ExecutableDir() {
-  char* base = SDL_GetBasePath();
-  std::string dir = base ? base : "./";
-  SDL_free(base);
-  return dir;
+  const std::string dir = Host().executableDir();
+  return dir.empty() ? "./" : dir;
 }
 
 std::string WithSlash(std::string dir) {
@@ -63,6 +104,8 @@ const char* SystemLanguageName(SystemLanguage lang) {
 
 namespace System {
 
+void SetHost(SystemHost host) { Host() = std::move(host); }
+
 SystemLanguage LanguageFromTag(const std::string& tag) {
   const std::string t = Lower(tag);
   auto starts = [&](const char* p) { return t.rfind(p, 0) == 0; };
@@ -77,15 +120,8 @@ SystemLanguage LanguageFromTag(const std::string& tag) {
 
 SystemLanguage Language() {
   if (LanguageOverride()) return LanguageFromTag(*LanguageOverride());
-  SDL_Locale* locales = SDL_GetPreferredLocales();
-  SystemLanguage result = SystemLanguage::English;
-  if (locales && locales[0].language) {
-    std::string tag = locales[0].language;
-    if (locales[0].country) tag += std::string("-") + locales[0].country;
-    result = LanguageFromTag(tag);
-  }
-  SDL_free(locales);
-  return result;
+  const std::string tag = Host().preferredLocale();
+  return tag.empty() ? SystemLanguage::English : LanguageFromTag(tag);
 }
 
 void SetLanguageOverride(std::optional<std::string> tag) { LanguageOverride() = std::move(tag); }
@@ -108,7 +144,7 @@ bool NetworkReachable() {
 void SetOfflineOverride(std::optional<bool> offline) { OfflineOverride() = offline; }
 
 RuntimePlatform Platform() {
-  const std::string name = SDL_GetPlatform();
+  const std::string name = Host().platformName();
   if (name == "Linux") return RuntimePlatform::LinuxPlayer;
   if (name == "Android") return RuntimePlatform::Android;
   if (name == "iOS") return RuntimePlatform::IPhonePlayer;
@@ -119,18 +155,26 @@ RuntimePlatform Platform() {
 
 std::string DataPath() { return WithSlash(ExecutableDir()); }
 
+namespace {
+// The data folder is asked for on every save: say what is wrong with it once.
+void LogOncePerFolder(const std::string& dir, void (*log)(const std::string&), const std::string& line) {
+  static std::set<std::string> said;
+  if (said.insert(dir + "\n" + line).second) log(line);
+}
+}  // namespace
+
 std::string PersistentDataPath() {
   std::string dir;
   if (PersistentOverride()) {
     dir = WithSlash(*PersistentOverride());
   } else {
-    char* pref = SDL_GetPrefPath("Skewers", "skewers");
-    dir = pref ? pref : WithSlash(ExecutableDir()) + "userdata/";
-    SDL_free(pref);
+    const std::string pref = Host().prefPath();
+    dir = pref.empty() ? WithSlash(ExecutableDir()) + "userdata/" : WithSlash(pref);
+    if (pref.empty()) LogOncePerFolder(dir, Log::Info, "no home folder (HOME is not set): saved data goes to " + dir);
   }
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (ec) Log::Error("cannot create data folder " + dir + ": " + ec.message());
+  if (ec) LogOncePerFolder(dir, Log::Error, "cannot create data folder " + dir + ": " + ec.message());
   return dir;
 }
 

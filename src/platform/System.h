@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the game runs on: language, network, platform and folders.
 // Every fact can be overridden from the command line so runs are reproducible.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,18 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, 
 
 const char* SystemLanguageName(SystemLanguage lang);
 
+// What the operating system reports. The platform's SDL part installs SDL's answers
+// (InstallSdlSystemHost); until then the core answers from the environment, as SDL does on Linux.
+struct SystemHost {
+  std::function<std::string()> executableDir;    // the folder of the running program
+  std::function<std::string()> preferredLocale;  // "zh-CN", "en", or empty when unknown
+  std::function<std::string()> platformName;     // "Linux", "Android", "iOS", "Windows", "Mac OS X"
+  std::function<std::string()> prefPath;         // the writable data folder, or empty
+};
+
 namespace System {
+void SetHost(SystemHost host);
+
 // Maps a locale tag ("zh-Hans", "zh_TW", "en-US", "zh") to a language.
 SystemLanguage LanguageFromTag(const std::string& tag);
 // The language from --lang, else the first preferred locale the OS reports, else English.

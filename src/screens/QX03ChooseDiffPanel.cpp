@@ -15,7 +15,8 @@ void QX03ChooseDiffPanel::OnShow() {
     QX03ChooseDiffItem* item = itemList[i].get();
     if (!item) continue;
     item->SetScore(QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(item->diff)));
-    item->SetOpenState(unlocked >= static_cast<int>(i));
+    // Easy is always open, whatever the stored index says.
+    item->SetOpenState(i == 0 || unlocked >= static_cast<int>(i));
   }
 }
 

@@ -11,7 +11,7 @@ namespace screens {
 
 namespace {
 game::QX03Manager* Hub() {
-  game::QX03Manager* hub = game::QX03Manager::Instance();
+  game::QX03Manager* hub = game::Hub();
   if (!hub) platform::Log::Error("QX03ResultPanel: no game manager in the scene");
   return hub;
 }

@@ -25,6 +25,7 @@ QX03LanguageManager::QX03LanguageManager()
           {"得分", "Score"},
           {"最高得分", "Max Score"},
           {"当前分数", "Score"},
+          {"广告", "Ad"},
           {"很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!",
            "I'm sorry, but you didn't succeed. Let's start again before the customer leaves."},
           // Asked with the suffix "?": the English text carries none of its own, so the box
@@ -33,6 +34,7 @@ QX03LanguageManager::QX03LanguageManager()
           {"客人已愤怒的离开,请继续接待下一位客人",
            "The guest has left angrily,Please continue to receive the next guest!"},
           {"最后一位客人愤怒的离开", "The last guest left angrily."},
+          {"进度无法保存", "Progress cannot be saved"},
           {"按下Next可以使所有食材的倒计时减1。",
            "Press Next botton to decrease the countdown of all ingredients by 1."},
           {"倒计时减到1时，下一步食材会跳到虚影所在的位置，并重置倒计时。",

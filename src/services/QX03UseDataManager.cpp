@@ -27,9 +27,8 @@ std::string QX03UseDataManager::HistoricScoreKey(int type) {
 void QX03UseDataManager::SET_HISTORIC_SCORE(int type, int value) { SetData(HistoricScoreKey(type), value); }
 int QX03UseDataManager::GET_HISTORIC_SCORE(int type) { return GetInt(HistoricScoreKey(type), 0); }
 
-void QX03UseDataManager::Flush() {
-  if (!prefs::Save()) platform::Log::Error("QX03UseDataManager: the preference store could not be written");
-}
+// A failed save is logged (once) by the store itself, and the player is told through its notice.
+void QX03UseDataManager::Flush() { prefs::Save(); }
 
 void QX03UseDataManager::SetData(const std::string& key, int value) {
   prefs::SetInt(key, value);

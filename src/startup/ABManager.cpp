@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/io/FileManage.h"
+#include "game/GameSprites.h"
 #include "platform/Log.h"
+#include "platform/assets/AtlasPage.h"
 #include "platform/core/World.h"
 #include "startup/BuiltInSprites.h"
 
@@ -12,6 +14,20 @@ namespace {
 platform::Ref<ABManager>& TheInstance() {
   static platform::Ref<ABManager> instance;
   return instance;
+}
+
+// The game's sprite lookups answer from whichever manager exists, and none without one.
+void InstallSpriteLookups() {
+  game::GameSprites::SetAtlasLookup([](const std::string& archive, const std::string& atlas, const std::string& name) {
+    const ABManager* manager = ABManager::Instance();
+    auto bundle = manager ? manager->GetBundle(archive) : nullptr;
+    auto spriteAtlas = bundle ? bundle->GetAtlas(atlas) : nullptr;
+    return spriteAtlas ? spriteAtlas->GetSprite(name) : nullptr;
+  });
+  game::GameSprites::SetPathLookup([](const std::string& path) {
+    const ABManager* manager = ABManager::Instance();
+    return manager ? manager->GetSprite(path) : nullptr;
+  });
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -28,6 +44,7 @@ ABManager* ABManager::Instance() { return TheInstance().get(); }
 
 void ABManager::onCreate() {
   TheInstance() = platform::Ref<ABManager>(this);
+  InstallSpriteLookups();
   abDic.clear();
   platform::World::Get().KeepAcrossScenes(gameObject());
 }
@@ -61,8 +78,16 @@ bool ABManager::Load(const std::string& abName) {
     platform::Log::Error("Start-up stopped: " + error);
     return false;
   }
+  LoadAtlasesAhead(*archive);
   abDic.emplace_back(abName, std::move(archive));
   return true;
+}
+
+void ABManager::LoadAtlasesAhead(platform::Archive& archive) {
+  for (const std::string& name : archive.AtlasNames()) {
+    if (std::find(std::begin(kOnDemandAtlases), std::end(kOnDemandAtlases), name) != std::end(kOnDemandAtlases)) continue;
+    if (auto atlas = archive.GetAtlas(name)) platform::AtlasPage::LoadAhead(atlas->page());
+  }
 }
 
 std::shared_ptr<platform::Archive> ABManager::GetBundleIfLoaded(const std::string& abName) const {

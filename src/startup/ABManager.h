@@ -20,6 +20,9 @@ class ABManager : public platform::Behaviour<ABManager> {
   static constexpr const char* kSpriteArchive = "gameatlas";
   static constexpr const char* kFacesAtlas = "FacesAtlas";
   static constexpr const char* kItemAtlas = "ItemAtlas";
+  // Atlases read only when first drawn; every other atlas of an archive is made ready while the
+  // splash plays, so the first screens do not stall. The help pictures are seldom seen.
+  static constexpr const char* kOnDemandAtlases[] = {"HelpAtlas"};
 
   // The manager, or none before its object exists (and after it was destroyed).
   static ABManager* Instance();
@@ -46,6 +49,8 @@ class ABManager : public platform::Behaviour<ABManager> {
   platform::Routine LoaderAb();
   // Loads one archive into abDic; false (logged) when its file is missing or unreadable.
   bool Load(const std::string& abName);
+  // Asks for the archive's atlases to be decoded and uploaded ahead of their first draw.
+  static void LoadAtlasesAhead(platform::Archive& archive);
   std::shared_ptr<platform::Archive> GetBundleIfLoaded(const std::string& abName) const;
   std::string loadError_;
 };

@@ -10,6 +10,7 @@
 #include "game/SavedGameFile.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
+#include "screens/QX03ChooseDiffItem.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
 #include "screens/QX03MessageBox.h"
@@ -18,14 +19,14 @@
 #include "screens/QX03StartPanel.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
-#include "startup/scenes/MainQX03Parts.h"
+#include "startup/DriverStateFields.h"
 
 namespace startup {
 
 using json = nlohmann::json;
 
 namespace {
-game::QX03Manager* Hub() { return game::QX03Manager::Instance(); }
+using game::Hub;
 game::QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
 
 template <class Panel>
@@ -150,27 +151,35 @@ platform::Driver::StateField FromHub(Read read) {
   };
 }
 
+json ChooseDiffState() {
+  const game::QX03Manager* hub = Hub();
+  if (!hub || !hub->chooseDiffPanel) return nullptr;
+  json entries = json::array();
+  for (const auto& entry : hub->chooseDiffPanel->itemList) {
+    if (!entry) continue;
+    entries.push_back({{"diff", static_cast<int>(entry->diff)},
+                       {"isOpen", entry->isOpen},
+                       {"score", entry->scoreTxt ? json(entry->scoreTxt->text) : json(nullptr)}});
+  }
+  return entries;
+}
+
 // The names of the loaded archives in load order.
-const bool archivesRegistered = [] {
-  platform::Driver::AddStateField("archives", [] {
-    auto* manager = ABManager::Instance();
-    return manager ? nlohmann::json(manager->LoadedNames()) : nlohmann::json::array();
-  });
-  return true;
-}();
+json Archives() {
+  const ABManager* manager = ABManager::Instance();
+  return manager ? json(manager->LoadedNames()) : json::array();
+}
 
 // Whether an ad is on screen and how many were shown.
-const bool adsRegistered = [] {
-  platform::Driver::AddStateField("ads", [] {
-    return nlohmann::json{{"showing", platform::adnet::HouseAdShowing()},
-                          {"shows", platform::adnet::HouseAdShows()}};
-  });
-  return true;
-}();
+json Ads() {
+  return {{"showing", platform::adnet::HouseAdShowing()}, {"shows", platform::adnet::HouseAdShows()}};
+}
 }  // namespace
 
-void RegisterMainQX03State() {
+void RegisterDriverStateFields() {
   using platform::Driver;
+  Driver::AddStateField("archives", Archives);
+  Driver::AddStateField("ads", Ads);
   Driver::AddStateField("panels", Panels);
   Driver::AddStateField("score", FromHub([](const game::QX03Manager& h) { return h.score; }));
   Driver::AddStateField("nowDiff", FromHub([](const game::QX03Manager& h) { return static_cast<int>(h.nowDiff); }));
@@ -183,6 +192,7 @@ void RegisterMainQX03State() {
   Driver::AddStateField("novice", NoviceState);
   Driver::AddStateField("result", ResultState);
   Driver::AddStateField("sound", SoundState);
+  Driver::AddStateField("chooseDiff", ChooseDiffState);
   Driver::AddStateField("hint", HintState);
   Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
 }

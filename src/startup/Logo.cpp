@@ -1,6 +1,7 @@
 #include "startup/Logo.h"
 
 #include "platform/System.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
 
@@ -24,6 +25,13 @@ void Logo::RePlay() {
   ShowCompanyName();
   Reste();
   StartAnimation();
+  // The reset closes the mask over the name; its reveal, set up on the mask, plays again with the
+  // rest of the logo, so every replay shows the name.
+  if (auto* mask = nameMaskImg.get())
+    if (auto* reveal = mask->gameObject()->GetComponent<platform::Animation>()) {
+      reveal->Stop();  // rewound: a clip that has ended would otherwise stay at its end
+      reveal->Play();
+    }
 }
 
 void Logo::ShowCompanyName() {

@@ -1,3 +1,4 @@
+#include "app/GameRegistry.h"
 #include "ads/VideoAds.h"
 
 #include "AdsFixture.h"
@@ -129,6 +130,7 @@ TEST_F(VideoAdsTest, GameSceneProvidersShowThroughTheRegistryAndTheDriverSeesIt)
   ads::AdProviderSettings settings;
   settings.videoAndroidGameId = "scene-game";
   SetCompletionDelay(0.1f);
+  app::RegisterGame();  // the driver's `ads` field
   auto* obj = ads::AddAdProviders(world().CreateObject("Scene"), settings);
   EXPECT_EQ(obj->GetComponent<VideoAds>()->adsAndroidGameId, "scene-game");
   EXPECT_EQ(obj->GetComponent<ads::GoogleAds>()->androidUnitId, ads::kDefaultInterstitialAndroidUnitId);

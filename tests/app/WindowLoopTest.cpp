@@ -40,7 +40,7 @@ class FakeUser : public Behaviour<FakeUser> {
     SDL_PushEvent(&e);
     e = {};
     e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_k;
+    e.key.keysym.sym = SDLK_PAGEDOWN;
     SDL_PushEvent(&e);
     PushWindowEvents({SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED});
   }
@@ -85,7 +85,7 @@ TEST_F(WindowLoopTest, InputReachesButtonsAndScriptsRunBetweenFrames) {
     AddButton(canvas, "Key", {200, 200}, 0x0000ff, &seen.keyClicks);
     canvas->AddComponent<FakeUser>();
   });
-  EventSystem::Get().BindKey(SDLK_k, "Key");
+  EventSystem::Get().BindKey(platform::Key::PageDown, "Key");
   std::filesystem::create_directories(dataDir_);
   const std::string shot = (dataDir_ / "window.png").string(), script = (dataDir_ / "script.txt").string();
   std::ofstream(script) << "frames 6\nscreenshot " << shot << "\nquit\n";

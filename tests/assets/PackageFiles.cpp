@@ -1,6 +1,6 @@
 #include "PackageFiles.h"
 
-#include <physfs.h>
+#include <zip.h>
 
 #include <cstdio>
 #include <fstream>
@@ -15,54 +15,44 @@ fs::path SourceDir() { return SKEWERS_SOURCE_DIR; }
 fs::path PackageDir() { return SKEWERS_PACKAGE_DIR; }
 fs::path RenderDir() { return SKEWERS_RENDER_DIR; }
 
-namespace {
-std::string LastPhysfsError() { return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()); }
-
-void EnsurePhysfs() {
-  if (!PHYSFS_isInit()) PHYSFS_init(nullptr);
-}
-}  // namespace
-
-Archive::Archive(const std::string& name) : name_(name), mountPoint_("/" + name) {
-  EnsurePhysfs();
+Archive::Archive(const std::string& name) : name_(name) {
   const fs::path file = PackageDir() / name;
-  open_ = PHYSFS_mount(file.c_str(), mountPoint_.c_str(), 1) != 0;
-  if (!open_) error_ = file.string() + ": " + LastPhysfsError();
+  int code = 0;
+  zip_ = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  open_ = zip_ != nullptr;
+  if (!open_) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    error_ = file.string() + ": " + zip_error_strerror(&error);
+    zip_error_fini(&error);
+  }
 }
 
 Archive::~Archive() {
-  if (open_) PHYSFS_unmount((PackageDir() / name_).c_str());
+  if (zip_) zip_discard(zip_);
 }
 
 std::set<std::string> Archive::Entries() const {
   std::set<std::string> entries;
   if (!open_) return entries;
-  std::function<void(const std::string&)> walk = [&](const std::string& dir) {
-    char** names = PHYSFS_enumerateFiles((mountPoint_ + dir).c_str());
-    for (char** n = names; n != nullptr && *n != nullptr; ++n) {
-      const std::string path = dir.empty() ? *n : dir.substr(1) + "/" + *n;
-      PHYSFS_Stat stat;
-      PHYSFS_stat((mountPoint_ + "/" + path).c_str(), &stat);
-      if (stat.filetype == PHYSFS_FILETYPE_DIRECTORY) {
-        walk("/" + path);
-      } else {
-        entries.insert(path);
-      }
-    }
-    PHYSFS_freeList(names);
-  };
-  walk("");
+  const zip_int64_t count = zip_get_num_entries(zip_, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const std::string name = zip_get_name(zip_, i, 0);
+    if (!name.empty() && name.back() != '/') entries.insert(name);
+  }
   return entries;
 }
 
 std::optional<std::string> Archive::Read(const std::string& path) const {
   if (!open_) return std::nullopt;
-  PHYSFS_File* file = PHYSFS_openRead((mountPoint_ + "/" + path).c_str());
+  zip_stat_t stat;
+  if (zip_stat(zip_, path.c_str(), 0, &stat) != 0) return std::nullopt;
+  zip_file_t* file = zip_fopen(zip_, path.c_str(), 0);
   if (file == nullptr) return std::nullopt;
-  std::string bytes(std::size_t(PHYSFS_fileLength(file)), '\0');
-  const PHYSFS_sint64 got = PHYSFS_readBytes(file, bytes.data(), bytes.size());
-  PHYSFS_close(file);
-  if (got != PHYSFS_sint64(bytes.size())) return std::nullopt;
+  std::string bytes(std::size_t(stat.size), '\0');
+  const zip_int64_t got = zip_fread(file, bytes.data(), bytes.size());
+  zip_fclose(file);
+  if (got != zip_int64_t(bytes.size())) return std::nullopt;
   return bytes;
 }
 

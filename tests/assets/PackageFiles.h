@@ -1,6 +1,8 @@
 #pragma once
 // What the asset tests read: the archives and loose files in the package folder, and the sources
 // in assets/ that say what those should hold.
+#include <zip.h>
+
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -13,7 +15,7 @@ std::filesystem::path SourceDir();
 std::filesystem::path PackageDir();
 std::filesystem::path RenderDir();  // every sprite as rendered from its SVG
 
-// One archive of the package folder, mounted with PhysicsFS (as the game reads it) while alive.
+// One archive of the package folder, opened with libzip (as the game reads it) while alive.
 class Archive {
  public:
   explicit Archive(const std::string& name);
@@ -28,7 +30,7 @@ class Archive {
 
  private:
   std::string name_;
-  std::string mountPoint_;
+  zip_t* zip_ = nullptr;
   bool open_ = false;
   std::string error_;
 };

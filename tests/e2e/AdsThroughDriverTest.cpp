@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameRegistry.h"
 #include "game/support/GameFixture.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
@@ -29,6 +30,7 @@ class AdsThroughDriver : public gametest::CleanWorld {
     platform::World::Get().inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
     platform::adnet::ResetAdNetworks();
     platform::Random::Seed(seed);
+    app::RegisterGame();
     platform::World::Get().LoadScene("MainQX03");
     Run("wait 1");
   }

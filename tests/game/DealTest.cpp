@@ -1,6 +1,7 @@
 // Board set-up: difficulty parameters, the three deals, cells, arrows and locks, score labels.
 #include <set>
 
+#include "game/BoardUnits.h"
 #include "game/support/GameFixture.h"
 #include "services/QX03UseDataManager.h"
 
@@ -95,8 +96,8 @@ TEST_F(Deal, CellsStripeByLaneAndLabelsShowTheStoredBest) {
   // Cell i of a row stands under lane i.
   const platform::Vec3 cell = board()->gridCont->child(6)->localPosition();
   const platform::Vec3 grid = board()->gridCont->localPosition();
-  EXPECT_FLOAT_EQ(cell.x + grid.x, 139);
-  EXPECT_FLOAT_EQ(cell.y + grid.y, 136);
+  EXPECT_FLOAT_EQ(cell.x + grid.x, game::board::kLaneWidth);
+  EXPECT_FLOAT_EQ(cell.y + grid.y, game::board::kRowHeight);
   Start(GameDiff_QX03::Diff04);
   EXPECT_EQ(board()->maxScoreTxt->text, "0");
 }

@@ -1,4 +1,5 @@
 // The ingredient piece: countdown, pulse, jump, nudge, shadow and the scroll request.
+#include "game/BoardUnits.h"
 #include "game/support/GameFixture.h"
 
 namespace {
@@ -63,10 +64,10 @@ TEST_F(Piece, ANudgeCostsAStepAndAtCountdownOneClimbsOneRowMoreThanItsJump) {
   ASSERT_TRUE(Press("Arrow0"));
   EXPECT_EQ(hub()->moveItemNum, 1);  // the nudge's hold went over to the jump
   Settle();
-  EXPECT_FLOAT_EQ(item(0)->gameObject()->localPosition().y, 136 * 4);
+  EXPECT_FLOAT_EQ(item(0)->gameObject()->localPosition().y, game::board::kRowHeight * 4);
   EXPECT_EQ(item(0)->nowStep, 2);
   // The shadow stands stepNum rows above the piece, also right after a nudge.
-  EXPECT_FLOAT_EQ(item(0)->nextImg->gameObject()->localPosition().y, 2 * 136);
+  EXPECT_FLOAT_EQ(item(0)->nextImg->gameObject()->localPosition().y, 2 * game::board::kRowHeight);
 }
 
 TEST_F(Piece, OnlyAMoveEndingAboveRowFiveScrollsTheBoard) {
@@ -81,7 +82,7 @@ TEST_F(Piece, OnlyAMoveEndingAboveRowFiveScrollsTheBoard) {
   Place({{1, 4}});
   StepPiece(0);
   StepPiece(0);
-  EXPECT_FLOAT_EQ(item(0)->offsetY, 136);
+  EXPECT_FLOAT_EQ(item(0)->offsetY, game::board::kRowHeight);
   EXPECT_FLOAT_EQ(board()->GameCont->localPosition().y, -256);
   EXPECT_EQ(hub()->moveItemNum, 0);
 }

@@ -94,15 +94,15 @@ TEST_F(Turn, PressesWhileAnimationsRunOnlyClick) {
 TEST_F(Turn, KeysPressTheSameButtons) {
   Start(GameDiff_QX03::Diff02);
   Place({{1, 0}, {5, 9}, {5, 12}});
-  platform::EventSystem::Get().QueueKey(' ');
+  platform::EventSystem::Get().QueueKey(platform::Key::Space);
   Frames(1);
   Settle();
   EXPECT_EQ(item(1)->nowStep, 5);
-  platform::EventSystem::Get().QueueKey('2');  // the arrow under lane 2 (index 1)
+  platform::EventSystem::Get().QueueKey(platform::DigitKey(2));  // the arrow under lane 2 (index 1)
   Frames(1);
   Settle();
   EXPECT_FLOAT_EQ(item(1)->nowPos, 10);
-  platform::EventSystem::Get().QueueKey('\x1B');
+  platform::EventSystem::Get().QueueKey(platform::Key::Escape);
   Frames(1);
   EXPECT_FALSE(board()->gameObject()->activeSelf());
   EXPECT_TRUE(hub()->startPanel->gameObject()->activeSelf());

@@ -1,7 +1,9 @@
 // Component lifecycle, frame order, destruction, templates and scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Time.h"
@@ -71,6 +73,55 @@ TEST_F(LifecycleTest, InactiveParentHidesChildren) {
   Frames(2);
   EXPECT_FALSE(child->activeInHierarchy());
   EXPECT_EQ(CountOf("probe:start"), 0);
+}
+
+// The engine keeps its lists of components to call between changes of the tree; a change made
+// by one component's update must still reach the very next call, as it did without the lists.
+TEST_F(LifecycleTest, ChangesMadeDuringAnUpdateReachTheNextCalls) {
+  struct Actor : Behaviour<Actor> {
+    std::function<void()> act;
+    void onUpdate() override {
+      if (gCalls) gCalls->push_back("actor:update");
+      if (act) std::exchange(act, nullptr)();
+    }
+  };
+  struct Case {
+    const char* change;
+    std::function<void(SceneObject* target, Probe* probe, SceneObject* hidden)> make;
+    std::vector<std::string> firstFrame, secondFrame;  // calls in the frame of the change and the next
+  };
+  const std::vector<std::string> actorOnly{"actor:update"}, both{"actor:update", "target:update"};
+  const std::vector<Case> cases = {
+      {"hide the object", [](SceneObject* t, Probe*, SceneObject*) { t->SetActive(false); }, actorOnly, actorOnly},
+      {"disable the component", [](SceneObject*, Probe* p, SceneObject*) { p->SetEnabled(false); }, actorOnly, actorOnly},
+      {"destroy the object", [](SceneObject* t, Probe*, SceneObject*) { World::Get().Destroy(t); },
+       {"actor:update", "target:destroy"}, actorOnly},
+      {"move under a hidden parent", [](SceneObject* t, Probe*, SceneObject* h) { t->SetParent(h); }, actorOnly, actorOnly},
+      {"move before the actor", [](SceneObject* t, Probe*, SceneObject*) { t->SetSiblingIndex(1); }, both,
+       {"target:update", "actor:update"}},
+      {"add a second probe", [](SceneObject* t, Probe*, SceneObject*) { t->AddComponent<Probe>()->tag = "target"; },
+       {"actor:update", "probe:create", "target:update"},
+       {"target:start", "actor:update", "target:update", "target:update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    StartFresh();
+    calls.clear();
+    SceneObject* hidden = world().CreateObject("hidden");
+    hidden->SetActive(false);
+    auto* actor = world().CreateObject("actor")->AddComponent<Actor>();
+    SceneObject* target = world().CreateObject("target");
+    Probe* probe = target->AddComponent<Probe>();
+    probe->tag = "target";
+    Frames(1);
+    calls.clear();
+    actor->act = [&] { c.make(target, probe, hidden); };
+    Frames(1);
+    EXPECT_EQ(calls, c.firstFrame);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, c.secondFrame);
+  }
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTime) {

@@ -134,21 +134,21 @@ TEST_F(UiTest, MasksClipPresses) {
 
 TEST_F(UiTest, KeysPressBoundButtons) {
   MakeButton("Next", {0, 0});
-  EventSystem::Get().BindKey(32, "Next");
-  EventSystem::Get().QueueKey(32);
-  EventSystem::Get().QueueKey(13);  // unbound: nothing
+  EventSystem::Get().BindKey(Key::Space, "Next");
+  EventSystem::Get().QueueKey(Key::Space);
+  EventSystem::Get().QueueKey(Key::Return);  // unbound: nothing
   Frames(1);
   EXPECT_EQ(clicks["Next"], 1);
 
   // With several ids the first one on screen takes the key.
   Button* ok = MakeButton("MsgOK", {400, 400});
-  EventSystem::Get().BindKey(13, std::vector<std::string>{"MsgOK", "Next"});
-  EventSystem::Get().QueueKey(13);
+  EventSystem::Get().BindKey(Key::Return, std::vector<std::string>{"MsgOK", "Next"});
+  EventSystem::Get().QueueKey(Key::Return);
   Frames(1);
   EXPECT_EQ(clicks["MsgOK"], 1);
   EXPECT_EQ(clicks["Next"], 1);
   ok->gameObject()->SetActive(false);
-  EventSystem::Get().QueueKey(13);
+  EventSystem::Get().QueueKey(Key::Return);
   Frames(1);
   EXPECT_EQ(clicks["MsgOK"], 1);
   EXPECT_EQ(clicks["Next"], 2);

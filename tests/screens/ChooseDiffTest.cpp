@@ -1,5 +1,8 @@
 // The difficulty selection through the driver: what a first launch shows, the locked notice,
 // and how finished games open the entries.
+#include <fstream>
+
+#include "platform/prefs/PlayerPrefs.h"
 #include "screens/QX03ChooseDiffItem.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03MessageBox.h"
@@ -52,6 +55,18 @@ TEST_F(ChooseDiff, FirstLaunchOpensOnlyEasyWithEmptyScoresAndExplainsTheLocks) {
   const auto& items = hub()->chooseDiffPanel->itemList;
   EXPECT_FALSE(items[0]->LockBg->activeSelf());
   for (size_t i = 1; i < items.size(); ++i) EXPECT_TRUE(items[i]->LockBg->activeSelf()) << i;
+}
+
+TEST_F(ChooseDiff, EasyIsOpenWhateverTheStoredUnlockIndexSays) {
+  for (const char* stored : {"-1", "-2147483648", "2147483648", "4294967295", "99999999999999999999"}) {
+    SCOPED_TRACE(stored);
+    std::ofstream(platform::PlayerPrefs::FilePath())
+        << R"({"qx03_historic_index": {"type": "int", "value": )" << stored << "}}";
+    platform::PlayerPrefs::Reload();
+    Run("press Start\nframes 2");
+    EXPECT_EQ(OpenOnes(State()), std::vector<int>{1});
+    Run("press ChooseClose\nframes 2");
+  }
 }
 
 TEST_F(ChooseDiff, EntryNamesAndCaptionFollowTheLanguage) {

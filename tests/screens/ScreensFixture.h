@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameRegistry.h"
+#include "game/BoardUnits.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
@@ -44,6 +46,7 @@ class ScreensTest : public testing_support::WorldTest {
     StartFresh();
     platform::System::SetLanguageOverride(lang);
     platform::Random::Seed(2024);
+    app::RegisterGame();
     platform::World::Get().LoadScene("MainQX03");
     Run("frames 2");
   }
@@ -70,7 +73,7 @@ class ScreensTest : public testing_support::WorldTest {
     auto& items = board()->itemList;
     for (size_t lane = 0; lane < items.size(); ++lane) {
       const auto kind = game::GameItemType_QX03::Type03;  // four rows a jump
-      items[lane]->Init(kind, {139.0f * static_cast<float>(lane), 136.0f * static_cast<float>(row), 0});
+      items[lane]->Init(kind, {game::board::Cell(static_cast<int>(lane), row).x, game::board::Cell(static_cast<int>(lane), row).y, 0});
       board()->resultItemList[lane] = kind;
     }
   }

@@ -49,16 +49,34 @@ TEST_F(SmallEffectsTest, CanvasScalerMatchesHeightUnlessTheScreenIsNarrower) {
   }
 }
 
-TEST_F(SmallEffectsTest, CanvasScalerDecidesOnceAndTheScaleFollowsTheScreen) {
+// A window resized while the game runs (or a phone turned) gets the rule again: the whole
+// reference width stays on screen when it narrows, the whole height when it widens.
+TEST_F(SmallEffectsTest, CanvasScalerAppliesItsRuleAgainWheneverTheScreenSizeChanges) {
   Screen::Set(1080, 1920);
   SceneObject* root = world().CreateObject("Canvas");
   auto* canvas = root->AddComponent<Canvas>();
   auto* scaler = root->AddComponent<GameCanvasScaler>();
   Frames(1);
-  Screen::Set(1080, 2400);  // a turn to a narrower screen does not re-decide
-  Frames(1);
-  EXPECT_EQ(scaler->matchWidthOrHeight, 1);
-  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2400.0f / 1920.0f);
+  struct Case {
+    int w, h;
+    float match, scale;
+  };
+  const Case sizes[] = {
+      {1080, 2400, 0, 1.0f},             // narrower: match the width
+      {540, 1400, 0, 0.5f},              // a window shrunk while running
+      {1440, 1920, 1, 1.0f},             // wider: match the height
+      {1440, 1920, 1, 1.0f},             // the same size again changes nothing
+      {390, 844, 0, 390.0f / 1080.0f},   // a phone's viewport
+  };
+  for (const Case& c : sizes) {
+    Screen::Set(c.w, c.h);
+    Frames(1);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale) << c.w << "x" << c.h;
+    const Vec2 size = root->sizeDelta;
+    EXPECT_GE(size.x + 0.01f, 1080.0f) << "the reference width is cut off at " << c.w << "x" << c.h;
+    EXPECT_GE(size.y + 0.01f, 1920.0f) << "the reference height is cut off at " << c.w << "x" << c.h;
+  }
 }
 
 TEST_F(SmallEffectsTest, PulseGoesToEndSizeAndBackAndReplayRestartsMidPulse) {

@@ -30,6 +30,9 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
       {"en", "在上一难度关卡至少串成一串才能解锁本难度关卡", "!",
        "Make at least one skewer on the previous difficulty to unlock this one!"},
       {"en", "没有广告!", "", "No ads available"},
+      {"en", "进度无法保存", "", "Progress cannot be saved"},
+      {"zh-Hans", "进度无法保存", "", "进度无法保存"},
+      {"en", "广告", "", "Ad"},
   };
   auto* texts = services::QX03LanguageManager::Instance();
   for (const Case& c : cases) {
@@ -39,9 +42,10 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 }
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
-  // 24 texts of the game, the two wordings it asks for without an English entry of its own, the
-  // hint's three and the start screen's Continue.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 30u);
+  // The game's texts (the last ones: progress cannot be saved, the house-ad card's tag, the
+  // hint's three and the start screen's Continue) plus the two wordings it asks for without an
+  // English entry of its own.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 32u);
 }
 
 }  // namespace

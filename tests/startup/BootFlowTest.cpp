@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
 #include "startup/ABManager.h"
@@ -21,6 +22,7 @@ class BootFlowTest : public PackageTest {
  protected:
   void SetUp() override {
     PackageTest::SetUp();
+    app::RegisterGame();
     world().LoadScene(startup::kBootScene);
   }
   json Command(const std::string& line) {
@@ -66,6 +68,27 @@ TEST_F(BootFlowTest, SplashEndEventLeadsToTheGameSceneWithTheSameArchives) {
   EXPECT_EQ(startup::ABManager::Instance(), manager);
   EXPECT_EQ(state["archives"].get<Names>(), (Names{"font", "gameatlas", "sound", "mainqx03"}));
   EXPECT_EQ(world().Find("Logo"), nullptr);  // the rest of the boot scene went with it
+}
+
+// A start that cannot enter the game leaves the splash replaying: every play uncovers the
+// company name as the first one did.
+TEST_F(BootFlowTest, EveryReplayOfTheSplashShowsTheCompanyName) {
+  fs::remove_all(package_ / "mainqx03");
+  platform::LogCapture log;
+  auto name = [this] {
+    std::string error;
+    return platform::Driver::Dump("Canvas/Logo/NameMask", &error);
+  };
+  // Plays end 3.775 s apart plus the 121-frame pause; each uncovers the name 0.65 to 1.65 s in.
+  Command("wait 3.5");
+  const json first = name();
+  ASSERT_TRUE(first["children"][0]["shown"].get<bool>());
+  for (double revealed : {5.79 + 1.8, 11.6 + 1.8}) {
+    Command("wait " + std::to_string(revealed - platform::Time::timeAsDouble()));
+    const json again = name();
+    EXPECT_EQ(again["rect"], first["rect"]) << "at " << revealed << " s";
+    EXPECT_TRUE(again["children"][0]["shown"].get<bool>()) << "at " << revealed << " s";
+  }
 }
 
 TEST_F(BootFlowTest, AMissingArchiveKeepsStartUpOnTheBootScene) {

@@ -13,12 +13,16 @@ namespace platform::adnet {
 
 namespace {
 HouseAdSpriteSource gSpriteSource;
+std::function<std::string()> gTag;
 int gShownCount = 0;
 Ref<HouseAdCard> gCurrent;
 
 constexpr Vec2 kCardSize{720, 1000};
 constexpr Vec2 kButtonSize{120, 120};
 constexpr float kButtonInset = 80;
+// The play button drawn on the card's art, from the card's centre.
+constexpr Vec2 kPlayButtonAt{0, -380};
+constexpr Vec2 kPlayButtonSize{420, 140};
 
 SpritePtr FindSprite(const std::string& name) {
   return gSpriteSource ? gSpriteSource(name) : nullptr;
@@ -56,6 +60,7 @@ SceneObject* AddButton(SceneObject* card, const char* id, const std::string& spr
 }  // namespace
 
 void SetHouseAdSpriteSource(HouseAdSpriteSource source) { gSpriteSource = std::move(source); }
+void SetHouseAdTag(std::function<std::string()> text) { gTag = std::move(text); }
 
 HouseAdCard* HouseAdCard::Current() {
   HouseAdCard* card = gCurrent.get();
@@ -98,11 +103,33 @@ void HouseAdCard::Build() {
   card->sizeDelta = kCardSize;
   Image* cardImage = AddArt(card, "HouseAdCard", Color::Hex(0xf3e2c0), "Dumpling Steamer");
   Ref<HouseAdCard> self(this);
-  auto* cardButton = card->AddComponent<Button>();
-  cardButton->targetGraphic = Ref<Graphic>(cardImage);
-  cardButton->AddListener([self] {
-    if (HouseAdCard* c = self.get(); c && !c->ended_ && c->onCardPressed_) c->onCardPressed_();
+
+  // Over the play button of the art (or standing in for it without art).
+  SceneObject* play = world.CreateObject(kPlayButtonId, card);
+  play->sizeDelta = kPlayButtonSize;
+  play->anchoredPosition = kPlayButtonAt;
+  auto* playImage = play->AddComponent<Image>();
+  playImage->color = cardImage->sprite ? Color{1, 1, 1, 0} : Color::Hex(0x6db33f);
+  auto* playButton = play->AddComponent<Button>();
+  playButton->id = kPlayButtonId;
+  playButton->targetGraphic = Ref<Graphic>(playImage);
+  playButton->AddListener([self] {
+    if (HouseAdCard* c = self.get()) c->Follow();
   });
+
+  // The tag: what this card is, in the top middle.
+  SceneObject* tag = world.CreateObject("AdTag", card);
+  tag->anchorMin = tag->anchorMax = {0.5f, 1};
+  tag->sizeDelta = {150, 64};
+  tag->anchoredPosition = {0, -62};
+  tag->AddComponent<Image>()->color = Color::Hex(0x2a211d, 0.85f);
+  SceneObject* tagText = world.CreateObject("Text", tag);
+  tagText->Stretch();
+  auto* tagLabel = tagText->AddComponent<Label>();
+  tagLabel->text = gTag ? gTag() : "Ad";
+  tagLabel->fontSize = 36;
+  tagLabel->bold = true;
+  tagLabel->color = Color::Hex(0xfff3dc);
 
   SceneObject* countdown = world.CreateObject("Countdown", card);
   countdown->anchorMin = countdown->anchorMax = {0, 1};
@@ -123,6 +150,12 @@ void HouseAdCard::Build() {
   }));
   if (kind_ == HouseAdKind::Video) closeBtn_->SetActive(false);
   RefreshCountdown();
+}
+
+void HouseAdCard::Follow() {
+  if (ended_) return;
+  if (onCardPressed_) onCardPressed_();
+  End(kind_ == HouseAdKind::Video && remaining_ > 0 ? HouseAdOutcome::Skipped : HouseAdOutcome::Finished);
 }
 
 void HouseAdCard::RefreshCountdown() {

@@ -1,11 +1,14 @@
 #pragma once
 // A packed asset archive: a zip file (with or without extension) or a plain folder, read through
-// PhysicsFS. It answers for sprite atlases, fonts, audio clips and raw bytes by name:
+// libzip on every platform. It answers for sprite atlases, fonts, audio clips and raw bytes by name:
 //
 //   atlases/<Atlas>.png + atlases/<Atlas>.json   GetAtlas("<Atlas>")
 //   fonts/<Font>.otf (or .ttf)                   LoadFont("<Font>")
 //   audio/<clip>.wav                             LoadAudioClip("<clip>")
 //   any path                                     ReadBytes("<path>")
+//
+// A file that cannot be read (missing, damaged, or declaring more bytes than a file of its kind
+// may have) is logged once and remembered, so asking again costs nothing and logs nothing.
 //
 // Every archive alive is listed by Loaded() in the order it was opened, so the renderer can find
 // the game font and the gallery can show every atlas without being told where they are.
@@ -13,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +25,14 @@
 
 namespace platform {
 
-struct PhysfsMount;
+class ArchiveSource;
 
 class Archive {
  public:
-  // Mounts the file or folder; null with a message naming the archive when it cannot be read.
+  // Opens the file or folder (a path in plain or URL form); null with a message naming the archive when it cannot be read.
   static std::shared_ptr<Archive> Open(const std::string& name, const std::string& path, std::string* error);
+  // A zip held in memory (downloaded, or under test); null with a message naming the archive.
+  static std::shared_ptr<Archive> FromBytes(const std::string& name, std::vector<std::uint8_t> zip, std::string* error);
   // Every archive still open, in the order they were opened.
   static std::vector<std::shared_ptr<Archive>> Loaded();
 
@@ -53,13 +59,18 @@ class Archive {
   std::vector<std::string> List(const std::string& folder) const;
 
  private:
-  Archive(std::string name, std::string path, std::shared_ptr<PhysfsMount> mount);
-  std::string Inside(const std::string& file) const;
-  std::optional<std::vector<std::uint8_t>> Read(const std::string& file, std::string* error) const;
+  Archive(std::string name, std::string path, std::unique_ptr<ArchiveSource> source);
+  // At most `cap` bytes; a failure is remembered with its message.
+  std::optional<std::vector<std::uint8_t>> Read(const std::string& file, std::uint64_t cap, std::string* error) const;
+  void LogOnce(const std::string& line) const;
+  static std::shared_ptr<Archive> Listed(std::shared_ptr<Archive> archive);
 
   std::string name_;
   std::string path_;
-  std::shared_ptr<PhysfsMount> mount_;
+  std::unique_ptr<ArchiveSource> source_;
+  mutable std::map<std::string, std::string> failedReads_;
+  mutable std::set<std::string> logged_;
+  // Null for a name that failed once: it is not read again.
   std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };

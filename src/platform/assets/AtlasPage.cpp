@@ -1,33 +1,43 @@
 #include "platform/assets/AtlasPage.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "platform/Log.h"
+#include <algorithm>
+#include <mutex>
 
 namespace platform {
+namespace {
+struct AheadList {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<AtlasPage>> pages;
+};
+AheadList& Ahead() {
+  static AheadList list;
+  return list;
+}
+}  // namespace
 
 AtlasPage::AtlasPage(std::string name, std::vector<std::uint8_t> png, int width, int height)
-    : name_(std::move(name)), png_(std::move(png)), width_(width), height_(height) {}
+    : name_(std::move(name)),
+      png_(std::make_shared<const std::vector<std::uint8_t>>(std::move(png))),
+      width_(width),
+      height_(height) {}
 
-AtlasPage::~AtlasPage() {
-  if (surface_) SDL_FreeSurface(surface_);
+void AtlasPage::LoadAhead(const std::shared_ptr<AtlasPage>& page) {
+  if (!page) return;
+  AheadList& ahead = Ahead();
+  std::lock_guard lock(ahead.mutex);
+  std::erase_if(ahead.pages, [](const std::weak_ptr<AtlasPage>& w) { return w.expired(); });
+  const bool listed = std::any_of(ahead.pages.begin(), ahead.pages.end(),
+                                  [&](const std::weak_ptr<AtlasPage>& w) { return w.lock() == page; });
+  if (!listed) ahead.pages.push_back(page);
 }
 
-SDL_Surface* AtlasPage::Surface() const {
-  std::call_once(decodeOnce_, [this] {
-    SDL_RWops* rw = SDL_RWFromConstMem(png_.data(), static_cast<int>(png_.size()));
-    SDL_Surface* decoded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    if (!decoded) {
-      Log::Error("atlas page " + name_ + " is not a readable PNG: " + IMG_GetError());
-      return;
-    }
-    surface_ = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    std::vector<std::uint8_t>().swap(png_);  // the decoded surface is all a renderer needs now
-    if (!surface_) Log::Error("atlas page " + name_ + " cannot be converted: " + SDL_GetError());
-  });
-  return surface_;
+std::vector<std::shared_ptr<AtlasPage>> AtlasPage::PagesToLoadAhead() {
+  AheadList& ahead = Ahead();
+  std::lock_guard lock(ahead.mutex);
+  std::vector<std::shared_ptr<AtlasPage>> alive;
+  for (const auto& w : ahead.pages)
+    if (auto page = w.lock()) alive.push_back(std::move(page));
+  return alive;
 }
 
 }  // namespace platform

@@ -1,20 +1,17 @@
 #pragma once
-// The image of one atlas page. The PNG bytes stay as they came from the archive until a renderer
-// first needs them, so headless runs that never draw never decode an image.
+// The image of one atlas page, as its PNG bytes came from the archive. Whoever draws decodes it
+// (see render/PageTextures.h), so headless runs that never draw never decode an image. The bytes
+// are small next to the decoded pixels and stay, so that another renderer can decode them again.
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
-
-struct SDL_Surface;
 
 namespace platform {
 
 class AtlasPage {
  public:
   AtlasPage(std::string name, std::vector<std::uint8_t> png, int width, int height);
-  ~AtlasPage();
   AtlasPage(const AtlasPage&) = delete;
   AtlasPage& operator=(const AtlasPage&) = delete;
 
@@ -22,16 +19,19 @@ class AtlasPage {
   // Size the frame table declares (the decoded image may differ; the decoded one is used to draw).
   int width() const { return width_; }
   int height() const { return height_; }
-  // The decoded page as 32-bit RGBA, decoded on first call; null (logged once) when the bytes
-  // are not a readable PNG. The page keeps ownership.
-  SDL_Surface* Surface() const;
+  // The encoded page; shared so that a decode on another thread can outlive the page.
+  const std::shared_ptr<const std::vector<std::uint8_t>>& png() const { return png_; }
+
+  // Asks every renderer to have this page ready before it is first drawn (decoded in the
+  // background, uploaded between frames), so the first frame that shows it does not stall.
+  static void LoadAhead(const std::shared_ptr<AtlasPage>& page);
+  // The pages asked for ahead that are still alive, in the order they were asked for.
+  static std::vector<std::shared_ptr<AtlasPage>> PagesToLoadAhead();
 
  private:
   std::string name_;
-  mutable std::vector<std::uint8_t> png_;  // released once decoded
+  std::shared_ptr<const std::vector<std::uint8_t>> png_;
   int width_, height_;
-  mutable std::once_flag decodeOnce_;
-  mutable SDL_Surface* surface_ = nullptr;
 };
 
 }  // namespace platform

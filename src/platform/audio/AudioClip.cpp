@@ -1,21 +1,19 @@
 #include "platform/audio/AudioClip.h"
 
-#include <SDL.h>
+#include "platform/audio/WavHeader.h"
 
 namespace platform {
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<std::uint8_t> wav, std::string* error) {
-  SDL_AudioSpec format;
-  Uint8* samples = nullptr;
-  Uint32 byteCount = 0;
-  SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &samples, &byteCount)) {
-    if (error) *error = "clip " + name + " is not a readable WAV file: " + SDL_GetError();
+  // The length comes from the header; the samples are decoded only when the clip is played.
+  std::string why;
+  const auto header = ReadWavHeader(wav, &why);
+  if (!header) {
+    if (error) *error = "clip " + name + " is not a readable WAV file: " + why;
     return nullptr;
   }
-  SDL_FreeWAV(samples);
-  const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
-  const float length = frameBytes > 0 && format.freq > 0 ? float(byteCount) / float(frameBytes) / float(format.freq) : 0.0f;
+  CapWavDataSize(wav, *header);
+  const float length = header->Seconds();
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(wav), length));
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 
 class AudioClip {
  public:
-  // Null with a message in `error` when the bytes are not a WAV file SDL can read.
+  // Null with a message in `error` when the bytes are not a PCM or float WAV file. The length is
+  // read from the header, never by decoding the samples.
   static std::shared_ptr<AudioClip> FromWav(std::string name, std::vector<std::uint8_t> wav, std::string* error);
   // A clip that only has a length (tests of the silent backend).
   static std::shared_ptr<AudioClip> Silent(std::string name, float lengthSeconds);

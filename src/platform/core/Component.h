@@ -22,8 +22,10 @@ class Component : public std::enable_shared_from_this<Component> {
 
   virtual void onCreate() {}
   virtual void onStart() {}
-  virtual void onUpdate() {}
-  virtual void onFixedUpdate() {}
+  // The base versions of the per-frame hooks note that this component's class has none, so the
+  // world stops visiting it for that hook.
+  virtual void onUpdate() { NoHook(kUpdateHook); }
+  virtual void onFixedUpdate() { NoHook(kFixedUpdateHook); }
   virtual void onPause(bool /*paused*/) {}
   virtual void onDestroy() {}
 
@@ -32,15 +34,20 @@ class Component : public std::enable_shared_from_this<Component> {
 
   SceneObject* gameObject() const { return owner_; }
   bool IsAlive() const;
-  bool enabled = true;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
   bool started() const { return started_; }
 
  private:
   friend class SceneObject;
   friend class World;
+  enum Hook : unsigned char { kUpdateHook = 1, kFixedUpdateHook = 2 };
+  void NoHook(Hook hook);
   SceneObject* owner_ = nullptr;  // the owner outlives its components
+  bool enabled_ = true;
   bool started_ = false;
   bool destroyed_ = false;
+  unsigned char hooks_ = kUpdateHook | kFixedUpdateHook;  // until a base hook runs
 };
 
 // Gives a component class its Clone() by copy construction.

@@ -12,6 +12,23 @@ bool SceneObject::activeInHierarchy() const {
   return true;
 }
 
+void SceneObject::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  World::Get().HierarchyChanged();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  World::Get().HierarchyChanged();
+}
+
+void Component::NoHook(Hook hook) {
+  hooks_ &= static_cast<unsigned char>(~hook);
+  World::Get().NoteMissingHook();
+}
+
 void SceneObject::SetParent(SceneObject* parent) {
   if (parent == parent_ && parent) return;
   std::shared_ptr<SceneObject> self = shared_from_this();
@@ -21,6 +38,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     parent->children_.push_back(self);
   else
     World::Get().roots_.push_back(self);
+  World::Get().HierarchyChanged();
 }
 
 int SceneObject::siblingIndex() const {
@@ -38,6 +56,7 @@ void SceneObject::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, self);
+  World::Get().HierarchyChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -80,6 +99,7 @@ std::string SceneObject::Path() const {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(component);
+  World::Get().HierarchyChanged();
   component->onCreate();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -109,6 +110,14 @@ void Scheduler::RunEndOfFrame() {
     }
     if (Resume(r)) routines_.push_back(r);
   }
+}
+
+double Scheduler::NextDueTime(double now) const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& c : calls_) next = std::min(next, c.at);
+  for (const auto& r : routines_)
+    next = std::min(next, r.handle.promise().wait == RoutineWait::Seconds ? r.resumeAt : now);
+  return std::max(next, now);
 }
 
 void Scheduler::Clear() {

@@ -30,6 +30,9 @@ class Scheduler {
   void RunEndOfFrame();
   void Clear();
   size_t PendingCount() const { return calls_.size() + routines_.size(); }
+  // Game time at which the earliest delayed call or routine falls due: `now` when a routine
+  // waits for a frame, infinity when nothing waits. A window loop may sleep until then.
+  double NextDueTime(double now) const;
 
  private:
   struct Call {

@@ -30,6 +30,7 @@ SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
   auto object = std::make_shared<SceneObject>(name);
   object->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(object);
+  HierarchyChanged();
   return object.get();
 }
 
@@ -74,6 +75,7 @@ SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent
   }
   copy->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(copy);
+  HierarchyChanged();
   for (auto& c : created)
     if (c->IsAlive()) c->onCreate();
   return copy.get();
@@ -82,6 +84,7 @@ SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent
 void World::MarkDestroyed(SceneObject* object) {
   if (object->destroyed_) return;
   object->destroyed_ = true;
+  HierarchyChanged();
   for (auto& c : object->components_) {
     if (c->destroyed_) continue;
     c->destroyed_ = true;
@@ -97,6 +100,7 @@ void World::Detach(SceneObject* object) {
   // Kept until the end of the frame: code on the call stack may still be inside it.
   if (object->destroyed_) graveyard_.push_back(*it);
   list.erase(it);
+  HierarchyChanged();
 }
 
 void World::DestroyNow(SceneObject* object) {
@@ -150,27 +154,37 @@ void World::LoadSceneNow(const std::string& name) {
   it->second(*this);
 }
 
-void World::CollectActive(const SceneObject& object, std::vector<std::weak_ptr<Component>>& out) const {
+void World::CollectActive(const SceneObject& object, ActiveLists& out) const {
   if (!object.active_ || object.destroyed_) return;
-  for (auto& c : object.components_)
-    if (c->enabled && !c->destroyed_) out.push_back(c);
+  for (auto& c : object.components_) {
+    if (!c->enabled_ || c->destroyed_) continue;
+    const ActiveEntry entry{c, c.get()};
+    out.all.push_back(entry);
+    if (c->hooks_ & Component::kUpdateHook) out.update.push_back(entry);
+    if (c->hooks_ & Component::kFixedUpdateHook) out.fixedUpdate.push_back(entry);
+    if (!c->started_) out.starting.push_back(entry);
+  }
   for (auto& child : object.children_) CollectActive(*child, out);
 }
 
-std::vector<std::weak_ptr<Component>> World::ActiveComponents() const {
-  std::vector<std::weak_ptr<Component>> out;
-  for (auto& r : roots_) CollectActive(*r, out);
-  return out;
+std::shared_ptr<World::ActiveLists> World::CurrentLists() {
+  if (!lists_ || lists_->version != hierarchyVersion_ || listsStale_) {
+    auto lists = std::make_shared<ActiveLists>();
+    lists->version = hierarchyVersion_;
+    for (auto& r : roots_) CollectActive(*r, *lists);
+    lists_ = std::move(lists);
+    listsStale_ = false;
+  }
+  return lists_;
 }
 
-namespace {
-// A component still due for its frame call: alive, enabled and active in the hierarchy.
-Component* Due(const std::weak_ptr<Component>& weak) {
-  auto c = weak.lock();
-  if (!c || !c->IsAlive() || !c->enabled || !c->gameObject()->activeInHierarchy()) return nullptr;
+Component* World::Due(const ActiveLists& lists, const ActiveEntry& entry) const {
+  // Nothing was added, destroyed, moved, shown, hidden or switched since the lists were made.
+  if (lists.version == hierarchyVersion_) return entry.component;
+  auto c = entry.weak.lock();
+  if (!c || !c->IsAlive() || !c->enabled_ || !c->gameObject()->activeInHierarchy()) return nullptr;
   return c.get();
 }
-}  // namespace
 
 void World::Frame(double dt) {
   inFrame_ = true;
@@ -185,18 +199,29 @@ void World::Frame(double dt) {
   fixedAccumulator_ += dt;
   while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-9) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
-    for (auto& w : ActiveComponents())
-      if (Component* c = Due(w); c && c->started_) c->onFixedUpdate();
+    const auto lists = CurrentLists();
+    for (auto& e : lists->fixedUpdate)
+      if (Component* c = Due(*lists, e); c && c->started_) c->onFixedUpdate();
   }
 
-  for (auto& w : ActiveComponents())
-    if (Component* c = Due(w); c && !c->started_) {
-      c->started_ = true;
-      c->onStart();
-    }
+  if (const auto lists = CurrentLists(); !lists->starting.empty()) {
+    for (auto& e : lists->starting)
+      if (Component* c = Due(*lists, e); c && !c->started_) {
+        c->started_ = true;
+        c->onStart();
+      }
+    if (lists == lists_)  // not rebuilt meanwhile: forget the ones that have started
+      std::erase_if(lists->starting, [](const ActiveEntry& e) {
+        auto c = e.weak.lock();
+        return !c || c->started_;
+      });
+  }
 
-  for (auto& w : ActiveComponents())
-    if (Component* c = Due(w); c && c->started_) c->onUpdate();
+  {
+    const auto lists = CurrentLists();
+    for (auto& e : lists->update)
+      if (Component* c = Due(*lists, e); c && c->started_) c->onUpdate();
+  }
 
   tweens_.Advance(dt);
   scheduler_.RunDue(Time::time_);
@@ -218,8 +243,9 @@ void World::Frame(double dt) {
 void World::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  for (auto& w : ActiveComponents())
-    if (auto c = w.lock(); c && c->IsAlive()) c->onPause(paused);
+  const auto lists = CurrentLists();
+  for (auto& e : lists->all)
+    if (auto c = e.weak.lock(); c && c->IsAlive()) c->onPause(paused);
 }
 
 void World::Reset() {
@@ -232,6 +258,8 @@ void World::Reset() {
   sceneName_.clear();
   scheduler_.Clear();
   tweens_.Clear();
+  lists_.reset();
+  HierarchyChanged();
   fixedAccumulator_ = 0;
   paused_ = false;
   inFrame_ = false;

@@ -63,6 +63,9 @@ class World {
   std::function<void()> drawPhase;   // step 8
 
   Scheduler& scheduler() { return scheduler_; }
+  // Objects, components, the tree's order or an active/enabled flag changed: the per-hook lists
+  // of active components are built again before the next phase that uses them.
+  void HierarchyChanged() { ++hierarchyVersion_; }
   TweenRunner& tweens() { return tweens_; }
 
   // Destroys everything and rewinds time (tests, and the end of the program).
@@ -74,11 +77,25 @@ class World {
   void MarkDestroyed(SceneObject* object);
   void Detach(SceneObject* object);
   void LoadSceneNow(const std::string& name);
-  std::vector<std::weak_ptr<Component>> ActiveComponents() const;
-  void CollectActive(const SceneObject& object, std::vector<std::weak_ptr<Component>>& out) const;
+  // The enabled components of active objects, in hierarchy order, as of one hierarchy version;
+  // per hook only those whose class has it, and those still waiting for their start.
+  struct ActiveEntry {
+    std::weak_ptr<Component> weak;
+    Component* component;
+  };
+  struct ActiveLists {
+    unsigned long version = 0;
+    std::vector<ActiveEntry> all, update, fixedUpdate, starting;
+  };
+  std::shared_ptr<ActiveLists> CurrentLists();
+  void CollectActive(const SceneObject& object, ActiveLists& out) const;
+  // The entry's component when it is still due for a frame call: alive, enabled and active.
+  Component* Due(const ActiveLists& lists, const ActiveEntry& entry) const;
+  void NoteMissingHook() { listsStale_ = true; }
   std::shared_ptr<SceneObject> CopyTree(const SceneObject& original, CloneContext& ctx,
                                         std::vector<std::shared_ptr<Component>>& created);
   friend class SceneObject;
+  friend class Component;
 
   std::vector<std::shared_ptr<SceneObject>> roots_;
   std::vector<std::shared_ptr<SceneObject>> graveyard_;  // freed at the end of the frame
@@ -87,16 +104,12 @@ class World {
   std::string pendingScene_;
   Scheduler scheduler_;
   TweenRunner tweens_;
+  std::shared_ptr<ActiveLists> lists_;
+  unsigned long hierarchyVersion_ = 1;
+  bool listsStale_ = false;
   double fixedAccumulator_ = 0;
   bool inFrame_ = false;
   bool paused_ = false;
-};
-
-// Registers a scene builder at program start: static SceneRegistration r("Name", builder);
-struct SceneRegistration {
-  SceneRegistration(const std::string& name, World::SceneBuilder builder) {
-    World::RegisterScene(name, std::move(builder));
-  }
 };
 
 }  // namespace platform

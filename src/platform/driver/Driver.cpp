@@ -12,6 +12,8 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -27,11 +29,31 @@ Driver::ScreenshotFn& Screenshot() {
   return fn;
 }
 
+// An hour of game time at most per command, in frames or seconds; canvas points far off screen.
+constexpr int kMaxFrames = 216000;
+constexpr int kMaxWaitSeconds = 3600;
+constexpr double kMaxCoordinate = 1e6;
+
 float Round3(float v) { return std::round(v * 1000.0f) / 1000.0f; }
 
 json ColorJson(const Color& c) { return json::array({Round3(c.r), Round3(c.g), Round3(c.b), Round3(c.a)}); }
 
-json DumpObject(const SceneObject& o) {
+// True when one of the object's graphics puts something on screen: enabled, not fully
+// transparent, with a fill or a text to draw.
+bool DrawsSomething(const SceneObject& o) {
+  for (auto& c : o.components()) {
+    auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (!g || !g->enabled() || !g->IsAlive() || g->color.a <= 0) continue;
+    if (auto* img = dynamic_cast<const Image*>(g); img && img->filled && img->fillAmount <= 0) continue;
+    if (auto* label = dynamic_cast<const Label*>(g); label && label->text.empty()) continue;
+    return true;
+  }
+  return false;
+}
+
+bool HasArea(const Rect& r) { return r.w > 0 && r.h > 0; }
+
+json DumpObject(const SceneObject& o, const CanvasPlacement& fromParent, bool onCanvas) {
   const Vec3 p = o.localPosition();
   json j = {{"name", o.name()},
             {"active", o.activeSelf()},
@@ -46,11 +68,26 @@ json DumpObject(const SceneObject& o) {
     j["text"] = label->text;
     if (!o.GetComponent<Image>()) j["colour"] = ColorJson(label->color);
   }
+  const CanvasPlacement own = Place(o, fromParent);
+  if (onCanvas && o.GetComponent<Graphic>()) {
+    const Rect r = CanvasBounds(own.toCanvas, o.LocalRect());
+    j["rect"] = json::array({Round3(r.x), Round3(r.y), Round3(r.w), Round3(r.h)});
+    j["shown"] = own.active && DrawsSomething(o) && HasArea(r) && (!own.clipped || HasArea(Intersect(r, own.clip)));
+  }
+  const CanvasPlacement down = ForChildren(o, own);
   json children = json::array();
   for (auto& c : o.children())
-    if (c->IsAlive()) children.push_back(DumpObject(*c));
+    if (c->IsAlive()) children.push_back(DumpObject(*c, down, onCanvas));
   j["children"] = std::move(children);
   return j;
+}
+
+json DumpFrom(const SceneObject& o) {
+  const SceneObject* root = &o;
+  while (root->parent()) root = root->parent();
+  const SceneObject* parent = o.parent();
+  return DumpObject(o, parent ? ForChildren(*parent, PlacementOf(*parent)) : CanvasPlacement{},
+                    root->GetComponent<Canvas>() != nullptr);
 }
 
 bool ParseNumber(const std::string& text, double& out) {
@@ -76,21 +113,28 @@ json Driver::State() {
 }
 
 json Driver::Dump(const std::string& path, std::string* error) {
+  LayoutCanvases();  // rects for the screen as it is now
   if (path.empty()) {
     json roots = json::array();
     for (auto& r : World::Get().roots())
-      if (r->IsAlive()) roots.push_back(DumpObject(*r));
+      if (r->IsAlive()) roots.push_back(DumpFrom(*r));
     return {{"name", "/"}, {"children", roots}};
   }
   const size_t slash = path.find('/');
   const std::string rootName = path.substr(0, slash);
   for (auto& r : World::Get().roots()) {
     if (!r->IsAlive() || r->name() != rootName) continue;
-    if (slash == std::string::npos) return DumpObject(*r);
-    if (SceneObject* o = r->Find(path.substr(slash + 1))) return DumpObject(*o);
+    if (slash == std::string::npos) return DumpFrom(*r);
+    if (SceneObject* o = r->Find(path.substr(slash + 1))) return DumpFrom(*o);
   }
   if (error) *error = "no object at path " + path;
   return nullptr;
+}
+
+bool Driver::Done(std::ostream& out) {
+  const double time = std::round(Time::timeAsDouble() * 1000.0) / 1000.0;
+  out << json{{"ok", true}, {"frame", Time::frameCount()}, {"time", time}}.dump() << std::endl;
+  return true;
 }
 
 bool Driver::Fail(std::ostream& out, const std::string& message) {
@@ -105,28 +149,34 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
   if (!(words >> command) || command[0] == '#') return true;  // blank lines and comments
   std::vector<std::string> args;
   for (std::string w; words >> w;) args.push_back(w);
-  auto number = [&](size_t i, double& v) { return i < args.size() && ParseNumber(args[i], v); };
+  // A number in [lo, hi]: a count past the range would run for hours or say nothing.
+  auto number = [&](size_t i, double& v, double lo, double hi) {
+    return i < args.size() && ParseNumber(args[i], v) && v >= lo && v <= hi;
+  };
 
   if (command == "frames") {
     double n;
-    if (args.size() != 1 || !number(0, n) || n < 0 || n != std::floor(n)) return Fail(out, "frames needs a whole number");
+    if (args.size() != 1 || !number(0, n, 0, kMaxFrames) || n != std::floor(n))
+      return Fail(out, "frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
     for (long i = 0; i < static_cast<long>(n); ++i) runFrame_();
-    return true;
+    return Done(out);
   }
   if (command == "wait") {
     double s;
-    if (args.size() != 1 || !number(0, s) || s < 0) return Fail(out, "wait needs a number of seconds");
+    if (args.size() != 1 || !number(0, s, 0, kMaxWaitSeconds))
+      return Fail(out, "wait needs a number of seconds from 0 to " + std::to_string(kMaxWaitSeconds));
     const double until = Time::timeAsDouble() + s - 1e-9;
     long guard = 0;
     while (Time::timeAsDouble() < until && guard++ < 10'000'000) runFrame_();
-    return true;
+    return Done(out);
   }
   if (command == "tap") {
     double x, y;
-    if (args.size() != 2 || !number(0, x) || !number(1, y)) return Fail(out, "tap needs X and Y");
+    if (args.size() != 2 || !number(0, x, -kMaxCoordinate, kMaxCoordinate) || !number(1, y, -kMaxCoordinate, kMaxCoordinate))
+      return Fail(out, "tap needs X and Y");
     EventSystem::Get().QueueTap({static_cast<float>(x), static_cast<float>(y)});
     runFrame_();
-    return true;
+    return Done(out);
   }
   if (command == "press") {
     if (args.size() != 1) return Fail(out, "press needs a button name");
@@ -136,7 +186,7 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
     if (found == EventSystem::Lookup::Inactive) return Fail(out, "button " + args[0] + " is not active");
     EventSystem::Get().QueueTap(EventSystem::CenterOf(*b));
     runFrame_();
-    return true;
+    return Done(out);
   }
   if (command == "state") {
     if (!args.empty()) return Fail(out, "state takes no arguments");
@@ -161,7 +211,7 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
   }
   if (command == "quit") {
     quit_ = true;
-    return true;
+    return Done(out);
   }
   return Fail(out, "unknown command " + command);
 }

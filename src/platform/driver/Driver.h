@@ -1,7 +1,8 @@
 #pragma once
 // The automation driver: runs the game from a script of commands, one a line, and answers
-// with one JSON object a line (or an "error:" line). Used by tests and by other programs
-// through a pipe: output is flushed after every command.
+// every command with exactly one line: a JSON object or an "error:" line. Commands that only
+// run frames (frames, wait, tap, press, quit) answer {"ok":true,"frame":F,"time":T}, so a client
+// on a pipe can wait for each answer. Output is flushed after every command.
 //
 //   frames N | wait S | tap X Y | press NAME | state | dump [PATH] | screenshot FILE | quit
 #include <functional>
@@ -19,7 +20,10 @@ class Driver {
   static void AddStateField(const std::string& name, StateField field);
   static void RemoveStateField(const std::string& name);
   static nlohmann::json State();
-  // The object tree from a path ("" for every root).
+  // The object tree from a path ("" for every root). Each drawn object also gives its `rect` on
+  // the canvas [x, y, w, h] (reference units, origin bottom-left, after every parent's
+  // transform) and `shown`: false when it or an ancestor is inactive, it draws nothing (fully
+  // transparent, empty) or a mask clips it wholly.
   static nlohmann::json Dump(const std::string& path, std::string* error);
 
   // Writes a PNG of the current frame; set by a renderer. False with a message on failure.
@@ -38,6 +42,7 @@ class Driver {
   bool anyFailed() const { return failed_; }
 
  private:
+  bool Done(std::ostream& out);  // the answer of a command that ran
   bool Fail(std::ostream& out, const std::string& message);
   FrameFn runFrame_;
   bool quit_ = false;

@@ -1,6 +1,12 @@
 #include "platform/prefs/PlayerPrefs.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/PrefsText.h"
 
 namespace platform::PlayerPrefs {
 namespace {
@@ -21,21 +28,88 @@ std::optional<json>& Store() {
   return store;
 }
 
-bool ValidEntry(const json& e) {
-  if (!e.is_object() || !e.contains("type") || !e.contains("value")) return false;
-  const auto& t = e["type"];
-  const auto& v = e["value"];
-  return (t == "int" && v.is_number_integer()) || (t == "float" && v.is_number()) ||
-         (t == "string" && v.is_string());
+// Whether this run may save, and whether the player has been told that it cannot.
+struct SaveState {
+  std::string blocked;    // why the file must not be written this run; empty when it may be
+  bool problem = false;   // saving is off or a save failed
+  bool told = false;
+  std::string lastError;  // of the last failed save, logged once
+  std::function<void()> tell;
+};
+SaveState& Saving() {
+  static SaveState state;
+  return state;
+}
+
+void TellOnce() {
+  auto& s = Saving();
+  if (s.problem && !s.told && s.tell) {
+    s.told = true;
+    s.tell();
+  }
+}
+
+void ReportProblem() {
+  Saving().problem = true;
+  TellOnce();
+}
+
+// Keeps the file as it is for the whole run: the game plays on without saving.
+void Block(const std::string& line) {
+  Saving().blocked = line;
+  Log::Error(line);
+  ReportProblem();
 }
 
 void SetAside(const std::string& path, const std::string& why) {
+  if (!Saving().blocked.empty()) {  // nothing is written this run, so the file may stay
+    Log::Error("preferences file " + path + " could not be read (" + why + "); playing with empty preferences");
+    return;
+  }
   const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
   const std::string aside = path + ".broken-" + std::to_string(stamp);
   std::error_code ec;
   fs::rename(path, aside, ec);
+  if (ec) {
+    // Saving now would replace the only copy of what the player had: keep it where it is.
+    Block("preferences file " + path + " could not be read (" + why + ") nor moved aside (" + ec.message() +
+          "); playing with empty preferences that are not saved");
+    return;
+  }
   Log::Error("preferences file " + path + " could not be read (" + why + "); kept as " + aside +
              ", starting with empty preferences");
+}
+
+// The file's bytes; none when it is not there. A file that is there but cannot be read blocks
+// saving, so it is never replaced by an empty store.
+std::optional<std::string> ReadPrefsFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  std::string why;
+  if (ec) {
+    why = ec.message();
+  } else if (status.type() != fs::file_type::regular) {
+    why = "not a regular file";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::stringstream buffer;
+      buffer << in.rdbuf();
+      if (!in.bad()) return buffer.str();
+      why = "read error";
+    } else {
+      why = std::strerror(errno);
+    }
+  }
+  Block("preferences file " + path + " cannot be read (" + why + "); playing without saving, the file is left as it is");
+  return std::nullopt;
+}
+
+void CheckFolderWritable(const std::string& path) {
+  const std::string dir = fs::path(path).parent_path().string();
+  if (::access(dir.c_str(), W_OK) != 0)
+    Block("data folder " + dir + " cannot be written (" + std::strerror(errno) + "); playing without saving");
 }
 
 json& Data() {
@@ -43,21 +117,17 @@ json& Data() {
   if (store) return *store;
   store = json::object();
   const std::string path = FilePath();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return *store;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  json parsed = json::parse(buffer.str(), nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    SetAside(path, "not a JSON object");
+  RemoveStaleTempFiles(path);
+  std::optional<std::string> text = ReadPrefsFile(path);
+  if (Saving().blocked.empty()) CheckFolderWritable(path);
+  if (!text) return *store;
+  std::string why;
+  std::optional<json> parsed = ParsePrefsText(*text, &why);
+  if (!parsed) {
+    SetAside(path, why);
     return *store;
   }
-  for (auto& [key, entry] : parsed.items())
-    if (!ValidEntry(entry)) {
-      SetAside(path, "bad entry for key " + key);
-      return *store;
-    }
-  *store = std::move(parsed);
+  *store = std::move(*parsed);
   return *store;
 }
 
@@ -93,10 +163,25 @@ void DeleteKey(const std::string& key) { Data().erase(key); }
 void DeleteAll() { Data() = json::object(); }
 
 bool Save() {
+  const std::string text = Data().dump(1);
+  auto& saving = Saving();
+  if (!saving.blocked.empty()) return false;  // said once when it was blocked
   std::string error;
-  if (WriteFileAtomically(FilePath(), Data().dump(1), &error)) return true;
-  Log::Error("preferences not saved: " + error);
+  if (WriteFileAtomically(FilePath(), text, &error)) {
+    saving.lastError.clear();
+    return true;
+  }
+  if (error != saving.lastError) Log::Error("preferences not saved: " + error);
+  saving.lastError = error;
+  ReportProblem();
   return false;
+}
+
+bool SavingWorks() { return !Saving().problem; }
+
+void OnSaveProblem(std::function<void()> tell) {
+  Saving().tell = std::move(tell);
+  TellOnce();
 }
 
 json Snapshot() {
@@ -105,6 +190,11 @@ json Snapshot() {
   return out;
 }
 
-void Reload() { Store().reset(); }
+void Reload() {
+  Store().reset();
+  auto tell = std::move(Saving().tell);
+  Saving() = SaveState{};
+  Saving().tell = std::move(tell);
+}
 
 }  // namespace platform::PlayerPrefs

@@ -2,8 +2,11 @@
 // The persistent key-value store of the device: int, float and string values by key.
 // Values live in memory and reach the file on Save() (also when the program ends or goes to
 // the background). The file is replaced atomically (temporary file, fsync, rename), so a crash
-// at any moment leaves either the old or the new content. A file that cannot be read is moved
-// aside under a new name, logged, and the store starts empty.
+// at any moment leaves either the old or the new content. A damaged file (not the known shape)
+// is moved aside under a new name, logged, and the store starts empty. A file that is there but
+// cannot be read, or a data folder that cannot be written, is never written over: the game
+// plays on without saving.
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +24,12 @@ void DeleteKey(const std::string& key);
 void DeleteAll();
 // Writes the store to its file; false (and one log line) when it could not.
 bool Save();
+
+// False once saving is off this run or a save failed.
+bool SavingWorks();
+// `tell` runs once per run, on the first save problem (at once when there already is one), so
+// the player learns that progress is not kept.
+void OnSaveProblem(std::function<void()> tell);
 
 // Every key with its value, for the automation driver.
 nlohmann::json Snapshot();

@@ -7,7 +7,7 @@
 // Our own copy of the writer, kept private to this file.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
+#include <stb/stb_image_write.h>
 
 namespace platform {
 

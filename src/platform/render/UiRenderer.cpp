@@ -121,22 +121,21 @@ void FitAspect(Quad& q, float spriteW, float spriteH) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {
+UiRenderer::UiRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), pages_(renderer) {
   SDL_RendererInfo info;
   softwareRaster_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-UiRenderer::~UiRenderer() {
-  for (auto& entry : pages_)
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-}
+UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::DrawFrame() {
+void UiRenderer::DrawFrame() { DrawFrame(BuildDrawList()); }
+
+void UiRenderer::DrawFrame(const std::vector<DrawItem>& items) {
   const SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
-  Draw(BuildDrawList());
+  Draw(items);
 }
 
 void UiRenderer::Draw(const std::vector<DrawItem>& items) {
@@ -145,10 +144,19 @@ void UiRenderer::Draw(const std::vector<DrawItem>& items) {
   // The layout used the screen size; the output may differ (high-density displays).
   const float kx = Screen::width() > 0 ? float(outW) / float(Screen::width()) : 1.0f;
   const float ky = Screen::height() > 0 ? float(outH) / float(Screen::height()) : 1.0f;
-  for (const DrawItem& item : items) {
+  std::vector<float> scales(items.size());
+  float density = 0;  // the most pixels per canvas unit anything is drawn at
+  for (size_t i = 0; i < items.size(); ++i) {
+    scales[i] = CanvasScaleOf(items[i].graphic->gameObject());
+    density = std::max(density, scales[i] * std::max(kx, ky));
+  }
+  if (!items.empty()) pages_.SetDensity(density);
+  pages_.LoadAhead();  // before drawing, so a page that became ready shows in this frame
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
     const Graphic* graphic = item.graphic;
     if (graphic->color.a <= 0) continue;
-    const float scale = CanvasScaleOf(graphic->gameObject());
+    const float scale = scales[i];
     const Affine2 canvasToPixels{scale * kx, 0, 0, -scale * ky, 0, float(outH)};
     if (item.clipped) {
       const Rect& c = item.clip;
@@ -168,7 +176,7 @@ void UiRenderer::Draw(const std::vector<DrawItem>& items) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
-  ForgetDeadPages();
+  pages_.ForgetDeadPages();
 }
 
 void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
@@ -177,7 +185,7 @@ void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
   Quad q{r.x, r.y, r.x + r.w, r.y + r.h};
   SDL_Texture* texture = nullptr;
   if (const Sprite* sprite = image.sprite.get()) {
-    const PageTexture* page = sprite->page ? TextureOf(sprite->page) : nullptr;
+    const PageTextures::Texture* page = sprite->page ? pages_.Get(sprite->page) : nullptr;
     if (!page) return;  // an unreadable page was reported when it was decoded
     texture = page->texture;
     q.u0 = float(sprite->x) / page->width, q.u1 = float(sprite->x + sprite->w) / page->width;
@@ -196,8 +204,7 @@ void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
 void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float pixelsPerUnit) {
   const auto& label = static_cast<const Label&>(*item.graphic);
   const Rect r = label.gameObject()->LocalRect();
-  const int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelsPerUnit));
-  const TextImage* text = texts_.Get(label, pixelSize, static_cast<int>(std::floor(r.w * pixelsPerUnit)));
+  const TextImage* text = texts_.Get(label, pixelsPerUnit);
   if (!text) return;
   const float w = text->width / pixelsPerUnit, h = text->height / pixelsPerUnit;
   const float outline = text->outlinePixels / pixelsPerUnit;
@@ -210,42 +217,6 @@ void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float 
   if (text->outline)
     DrawQuad(renderer_, text->outline, q, toPixels, ToSdl(label.outlineColor, label.color.a), softwareRaster_);
   DrawQuad(renderer_, text->fill, q, toPixels, ToSdl(label.color), softwareRaster_);
-}
-
-const UiRenderer::PageTexture* UiRenderer::TextureOf(const std::shared_ptr<AtlasPage>& page) {
-  auto it = pages_.find(page.get());
-  if (it != pages_.end() && it->second.page.lock() != page) {
-    // A new page at the address of one that is gone: its old texture must not be reused.
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    pages_.erase(it);
-    it = pages_.end();
-  }
-  if (it == pages_.end()) {
-    PageTexture entry{page};
-    if (SDL_Surface* surface = page->Surface()) {
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      entry.width = surface->w, entry.height = surface->h;
-      if (entry.texture) {
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-      } else {
-        Log::Error("render: no texture for atlas page " + page->name() + ": " + SDL_GetError());
-      }
-    }
-    it = pages_.emplace(page.get(), entry).first;
-  }
-  return it->second.texture ? &it->second : nullptr;
-}
-
-void UiRenderer::ForgetDeadPages() {
-  for (auto it = pages_.begin(); it != pages_.end();) {
-    if (!it->second.page.expired()) {
-      ++it;
-      continue;
-    }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    it = pages_.erase(it);
-  }
 }
 
 }  // namespace platform

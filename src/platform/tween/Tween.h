@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"

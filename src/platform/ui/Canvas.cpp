@@ -13,7 +13,8 @@ float CanvasScaler::ScaleFor(int screenW, int screenH) const {
 void Canvas::Layout(int screenW, int screenH) {
   SceneObject* root = gameObject();
   if (!root) return;
-  const auto* scaler = root->GetComponent<CanvasScaler>();
+  auto* scaler = root->GetComponent<CanvasScaler>();
+  if (scaler) scaler->ScreenSizeIs(screenW, screenH);
   scaleFactor_ = scaler ? scaler->ScaleFor(screenW, screenH) : 1.0f;
   const Vec2 size{screenW / scaleFactor_, screenH / scaleFactor_};
   root->anchorMin = root->anchorMax = root->pivot = {0.5f, 0.5f};

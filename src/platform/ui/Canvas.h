@@ -23,6 +23,9 @@ class CanvasScaler : public Behaviour<CanvasScaler> {
   float matchWidthOrHeight = 0;  // 0 matches the width, 1 the height
   // Pixels per reference unit for a screen: log-space blend of the width and height ratios.
   float ScaleFor(int screenW, int screenH) const;
+  // Called by the canvas each time it lays out for a screen, before it asks for the scale: a
+  // scaler whose rule depends on the screen applies it again when the size changed.
+  virtual void ScreenSizeIs(int screenW, int screenH) { (void)screenW, (void)screenH; }
 };
 
 // Size of the screen in pixels, as the window (or the headless run) reports it.

@@ -6,7 +6,6 @@
 #include "platform/ui/Canvas.h"
 
 namespace platform {
-namespace {
 
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -14,7 +13,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Rect Bounds(const Affine2& m, const Rect& r) {
+Rect CanvasBounds(const Affine2& m, const Rect& r) {
   const Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
                      m.Apply({r.x + r.w, r.y + r.h})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
@@ -22,19 +21,39 @@ Rect Bounds(const Affine2& m, const Rect& r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Visit(SceneObject& o, const Affine2& parentToCanvas, bool clipped, Rect clip, std::vector<DrawItem>& out) {
-  if (!o.activeSelf() || !o.IsAlive()) return;
+CanvasPlacement Place(const SceneObject& o, const CanvasPlacement& fromParent) {
   const Vec3 lp = o.localPosition();
-  const Affine2 m = Affine2::TRS({lp.x, lp.y}, o.localRotation, {o.localScale.x, o.localScale.y}).Then(parentToCanvas);
-  for (auto& c : o.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled && g->IsAlive())
-      out.push_back({g, m, clipped, clip});
+  CanvasPlacement p = fromParent;
+  p.toCanvas = Affine2::TRS({lp.x, lp.y}, o.localRotation, {o.localScale.x, o.localScale.y}).Then(fromParent.toCanvas);
+  p.active = fromParent.active && o.activeSelf() && o.IsAlive();
+  return p;
+}
+
+CanvasPlacement ForChildren(const SceneObject& o, const CanvasPlacement& own) {
+  CanvasPlacement p = own;
   if (o.GetComponent<RectMask>()) {
-    const Rect mine = Bounds(m, o.LocalRect());
-    clip = clipped ? Intersect(clip, mine) : mine;
-    clipped = true;
+    const Rect mine = CanvasBounds(own.toCanvas, o.LocalRect());
+    p.clip = own.clipped ? Intersect(own.clip, mine) : mine;
+    p.clipped = true;
   }
-  for (auto& child : o.children()) Visit(*child, m, clipped, clip, out);
+  return p;
+}
+
+CanvasPlacement PlacementOf(const SceneObject& o) {
+  const SceneObject* parent = o.parent();
+  return Place(o, parent ? ForChildren(*parent, PlacementOf(*parent)) : CanvasPlacement{});
+}
+
+namespace {
+
+void Visit(SceneObject& o, const CanvasPlacement& fromParent, std::vector<DrawItem>& out) {
+  const CanvasPlacement own = Place(o, fromParent);
+  if (!own.active) return;
+  for (auto& c : o.components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && g->IsAlive())
+      out.push_back({g, own.toCanvas, own.clipped, own.clip});
+  const CanvasPlacement down = ForChildren(o, own);
+  for (auto& child : o.children()) Visit(*child, down, out);
 }
 
 std::vector<SceneObject*> CanvasRoots() {
@@ -57,7 +76,7 @@ std::vector<DrawItem> BuildDrawList() {
   std::vector<DrawItem> items;
   for (SceneObject* root : CanvasRoots()) {
     root->GetComponent<Canvas>()->Layout(Screen::width(), Screen::height());
-    Visit(*root, Affine2{}, false, Rect{}, items);
+    Visit(*root, CanvasPlacement{}, items);
   }
   return items;
 }

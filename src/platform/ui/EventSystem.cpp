@@ -28,7 +28,7 @@ EventSystem& EventSystem::Get() {
 
 void EventSystem::QueuePointerDown(Vec2 p) { queue_.push_back({true, p}); }
 void EventSystem::QueuePointerUp(Vec2 p) { queue_.push_back({false, p}); }
-void EventSystem::QueueKey(int key) { keys_.push_back(key); }
+void EventSystem::QueueKey(Key key) { keys_.push_back(key); }
 
 Graphic* EventSystem::Raycast(Vec2 p) const {
   const auto items = BuildDrawList();
@@ -40,13 +40,13 @@ Graphic* EventSystem::Raycast(Vec2 p) const {
 Button* EventSystem::ButtonAt(Vec2 p) const {
   Graphic* g = Raycast(p);
   for (SceneObject* o = g ? g->gameObject() : nullptr; o; o = o->parent())
-    if (auto* b = o->GetComponent<Button>(); b && b->enabled) return b;
+    if (auto* b = o->GetComponent<Button>(); b && b->enabled()) return b;
   return nullptr;
 }
 
 void EventSystem::ProcessInput() {
   LayoutCanvases();
-  for (int key : std::exchange(keys_, {})) {
+  for (Key key : std::exchange(keys_, {})) {
     auto it = keyBindings_.find(key);
     if (it == keyBindings_.end()) continue;
     for (const std::string& id : it->second) {
@@ -76,7 +76,7 @@ Button* EventSystem::FindButton(const std::string& id, Lookup* result) const {
   for (auto& r : World::Get().roots()) CollectButtons(*r, id, all);
   Button* inactive = nullptr;
   for (Button* b : all) {
-    if (b->enabled && b->gameObject()->activeInHierarchy()) {
+    if (b->enabled() && b->gameObject()->activeInHierarchy()) {
       if (result) *result = Lookup::Found;
       return b;
     }

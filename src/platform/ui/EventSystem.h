@@ -10,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Key.h"
 
 namespace platform {
 
@@ -23,9 +24,9 @@ class EventSystem {
   // A key bound to a button id presses that button (at its centre, so covers still block it).
   // With several ids the first one on screen is pressed: Enter can confirm an open dialog and
   // press Next otherwise.
-  void BindKey(int key, const std::string& buttonId) { keyBindings_[key] = {buttonId}; }
-  void BindKey(int key, std::vector<std::string> buttonIds) { keyBindings_[key] = std::move(buttonIds); }
-  void QueueKey(int key);
+  void BindKey(Key key, const std::string& buttonId) { keyBindings_[key] = {buttonId}; }
+  void BindKey(Key key, std::vector<std::string> buttonIds) { keyBindings_[key] = std::move(buttonIds); }
+  void QueueKey(Key key);
 
   // The frame's input phase: lays out canvases and delivers queued events.
   void ProcessInput();
@@ -48,8 +49,8 @@ class EventSystem {
   };
   Button* ButtonAt(Vec2 point) const;
   std::vector<Event> queue_;
-  std::vector<int> keys_;
-  std::map<int, std::vector<std::string>> keyBindings_;
+  std::vector<Key> keys_;
+  std::map<Key, std::vector<std::string>> keyBindings_;
   Ref<Button> pressed_;
 };
 

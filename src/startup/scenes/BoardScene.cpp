@@ -1,9 +1,16 @@
 // The board panel on the 1080 × 1920 canvas, from the bottom: Next, the lane arrows and locks,
-// the framed board window (five lanes of 139, eight rows of 136 in view), the three customer
-// slots, and the score plates with the home and restart buttons along the top.
+// the framed board window, the three customer slots, and the score plates with the home and
+// restart buttons along the top.
+//
+// The board window shows twelve rows: the eleven rows the scroll rule keeps in play (the highest
+// piece sits at the scroll line, row 5, with room for its longest jump above it; at the scroll
+// cap rows gridNum − 11 to gridNum − 1) plus the fail row on top. Inside it every number is the
+// board's own (lanes of 139, rows of 136); the board is scaled as a whole to fit the canvas.
 #include <string>
 
 #include "ads/ADButton.h"
+#include "game/BoardUnits.h"
+#include "game/HeldInputDimmer.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
@@ -20,13 +27,17 @@ using namespace kit;
 using platform::Ref;
 
 namespace {
-constexpr float kBoardCentreY = 830 - 960;  // the board window's centre, from the canvas centre
-constexpr Vec2 kBoardView{700, 1092};
-constexpr float kLane0X = -350 + 2.5f + 69.5f;  // lane 0's centre inside the window
-constexpr float kRow0Y = -546 + 68;             // row 0's centre inside the window
-constexpr float kArrowY = 190 - 960;
+constexpr Vec2 kBoardView = game::board::kWindow;
+constexpr float kBoardScale = 0.73f;  // board units to canvas units
+constexpr float kBoardBottom = 250;   // the window's lower edge on the canvas, above the arrows
+constexpr float kBoardCentreY = kBoardBottom + kBoardView.y * kBoardScale / 2 - 960;  // from the canvas centre
+constexpr float kLane0X = game::board::kOrigin.x;  // lane 0's centre inside the window
+constexpr float kRow0Y = game::board::kOrigin.y;   // row 0's centre inside the window
+constexpr Vec2 kCell{game::board::kLaneWidth, game::board::kRowHeight};
+constexpr float kLanesCentreX = game::board::kLaneWidth * 2;  // the middle lane, in the board container
+constexpr float kArrowY = 185 - 960;
 constexpr float kTopY = 1850 - 960;
-constexpr float kSlotY = 1600 - 960;
+constexpr float kSlotY = 1625 - 960;
 
 template <class T>
 Ref<T> RefOf(T* p) {
@@ -35,7 +46,7 @@ Ref<T> RefOf(T* p) {
 
 // A piece: its shadow (drawn first, stepNum rows above), the icon and the countdown badge.
 game::QX03GameItem* BuildItemTemplate(SceneObject* parent) {
-  SceneObject* root = Node("Item", parent, {0, 0}, {139, 136});
+  SceneObject* root = Node("Item", parent, {0, 0}, kCell);
   auto* item = root->AddComponent<game::QX03GameItem>();
   SceneObject* shadow = Node("NextImg", root, {0, 0}, {120, 120});
   auto* shadowImage = PlainImage(shadow, Color::White());
@@ -63,7 +74,7 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
 
   auto* face = PlainImage(Node("HeadImg", root, {0, 20}, {220, 220}), Color::Hex(0xF1D9AE));
   face->raycastTarget = false;
-  face->enabled = false;
+  face->SetEnabled(false);
   slot->headImg = RefOf(face);
 
   SceneObject* barBack = Node("HpBarBack", root, {0, -128}, {220, 22});
@@ -73,6 +84,7 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   bar->raycastTarget = false;
   bar->gameObject()->SetActive(false);
   slot->hpBar = RefOf(bar);
+  slot->hpBarColors = {kChili, kEmber, kGold, Color::Hex(0x8CC152), kLeaf};
 
   auto* hp = Text(Node("HpTxt", root, {0, -128}, {220, 40}), "", 30, kCream);
   hp->gameObject()->SetActive(false);
@@ -160,8 +172,11 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
   templates->SetActive(false);
 
   // The board window: frame, then the masked view with the sliding container.
-  UIImage(Node("BoardFrame", panelObject, {0, kBoardCentreY}, {768, 1160}), "BoardFrame", kWood)->raycastTarget = false;
-  SceneObject* view = Node("BoardView", panelObject, {0, kBoardCentreY}, kBoardView);
+  SceneObject* boardRoot = Node("Board", panelObject, {0, kBoardCentreY}, kBoardView);
+  boardRoot->localScale = {kBoardScale, kBoardScale, 1};
+  UIImage(Node("BoardFrame", boardRoot, {0, 0}, {kBoardView.x + 68, kBoardView.y + 68}), "BoardFrame", kWood)
+      ->raycastTarget = false;
+  SceneObject* view = Node("BoardView", boardRoot, {0, 0}, kBoardView);
   PlainImage(view, Color::Hex(0x2A211D, 0.35f))->raycastTarget = false;
   view->AddComponent<platform::RectMask>();
   SceneObject* origin = Node("BoardOrigin", view, {kLane0X - 171, kRow0Y + 120});
@@ -171,44 +186,57 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
   SceneObject* grid = Node("GridCont", gameCont, {-69.5f, -68}, {695, 0});
   grid->pivot = {0, 0};
   auto* layout = grid->AddComponent<platform::GridLayout>();
-  layout->cellSize = {139, 136};
+  layout->cellSize = kCell;
   layout->columns = 5;
   board->gridCont = RefOf(grid);
-  auto* cell = UIImage(Node("Grid", templates, {0, 0}, {139, 136}), "BoardCell", Color::White());
+  auto* cell = UIImage(Node("Grid", templates, {0, 0}, kCell), "BoardCell", Color::White());
   cell->raycastTarget = false;
   board->gridClone = RefOf(cell);
 
-  // The end marker spans the window; its frames take turns.
+  // The end marker spans the window; its frames take turns. Its art hangs above the marker's
+  // anchor so that the grill bar lies on the fail line of a 30-row board (y = 136 × 29.5), with
+  // the flames filling row 30.
   SceneObject* end = Node("EndTF", gameCont, {-172, 3500}, {900, 140});
   end->pivot = {0, 0.5f};
   board->endTF = RefOf(end);
+  constexpr float kMarkerArtY = game::board::kRowHeight * 29.5f - 3500 - 10 + 70;  // the bar is 10 above the art's foot
   for (int i = 0; i < 4; ++i) {
-    auto* frame = UIImage(Node("EndImg" + std::to_string(i + 1), end, {0, 0}, {700, 140}),
+    auto* frame = UIImage(Node("EndImg" + std::to_string(i + 1), end, {0, kMarkerArtY}, {700, 140}),
                           "EndMarker" + std::to_string(i + 1), Color::Hex(0xC9501C, 0.5f + 0.1f * i));
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(i == 0);
     board->endImgs.emplace_back(frame);
   }
 
+  // The fail line at row gridNum of every board (the panel places it), and the fail row tinted.
+  SceneObject* failLine = Node("FailLine", gameCont, {kLanesCentreX, game::board::kRowHeight * 29.5f}, {700, 30});
+  failLine->pivot = {0.5f, 0};
+  SceneObject* failRow = Node("FailRow", failLine, {0, kCell.y / 2 - 15}, {kCell.x * 5, kCell.y});
+  PlainImage(failRow, Color::Hex(0xF07A2B, 0.22f))->raycastTarget = false;
+  UIImage(failLine, "FailLine", kCharcoal)->raycastTarget = false;
+  board->failLineTF = RefOf(failLine);
+
   board->itemCont = RefOf(Node("ItemCont", gameCont));
   board->itemClone = RefOf(BuildItemTemplate(templates));
 
   // Arrows under the lanes, and a lock on each lane a difficulty leaves unused.
   SceneObject* lanes = Node("Lanes", panelObject, {0, kArrowY});
-  for (int i = 0; i < 5; ++i) {
-    const Vec2 pos{kLane0X + 139.0f * i, 0};
-    auto* lock = UIImage(Node("Lock" + std::to_string(i), lanes, pos, {120, 120}), "LaneLock", kCharcoal);
+  for (int i = 0; i < game::board::kLanes; ++i) {
+    const Vec2 pos{(kLane0X + game::board::Cell(i, 0).x) * kBoardScale, 0};
+    auto* lock = UIImage(Node("Lock" + std::to_string(i), lanes, pos, {100, 100}), "LaneLock", kCharcoal);
     lock->raycastTarget = false;
     board->lockList.emplace_back(lock);
-    board->btnList.emplace_back(MakeButton("Arrow" + std::to_string(i), lanes, pos, {120, 110}, "LaneArrow", kEmber,
+    board->btnList.emplace_back(MakeButton("Arrow" + std::to_string(i), lanes, pos, {100, 92}, "LaneArrow", kEmber,
                                            "Arrow" + std::to_string(i), [self, i] {
                                              if (self) self->OnStepBtnEvent(i);
                                            }));
   }
-  platform::Button* next = MakeButton("NextBtn", panelObject, {0, 65 - 960}, {320, 126}, "BtnNext", kEmber, "Next",
-                                      [self] {
-                                        if (self) self->OnNextBtnEvent();
-                                      });
+  auto* next = MakeButton("NextBtn", panelObject, {0, 65 - 960}, {320, 126}, "BtnNext", kEmber, "Next", [self] {
+    if (self) self->OnNextBtnEvent();
+  });
+  auto* dimmer = panelObject->AddComponent<game::HeldInputDimmer>();
+  dimmer->buttons = board->btnList;
+  dimmer->buttons.emplace_back(next);
 
   // Customers along the top, then the scores with home and restart.
   SceneObject* players = Fill("PlayerCont", panelObject);

@@ -129,8 +129,4 @@ void BuildBootScene(platform::World& world) {
   BuildSplash(world, canvas, main);
 }
 
-namespace {
-const platform::SceneRegistration registration(kBootScene, BuildBootScene);
-}  // namespace
-
 }  // namespace startup

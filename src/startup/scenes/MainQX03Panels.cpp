@@ -3,13 +3,11 @@
 // and lanterns above).
 #include "startup/scenes/MainQX03Panels.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "platform/Log.h"
-#include "platform/driver/Driver.h"
 #include "screens/QX003ImageScale.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
@@ -149,18 +147,6 @@ screens::QX03ChooseDiffItem* BuildEntry(SceneObject* parent, int position, Vec2 
   return item;
 }
 
-nlohmann::json ChooseDiffState() {
-  const game::QX03Manager* hub = game::QX03Manager::Instance();
-  if (!hub || !hub->chooseDiffPanel) return nullptr;
-  nlohmann::json entries = nlohmann::json::array();
-  for (const auto& entry : hub->chooseDiffPanel->itemList) {
-    if (!entry) continue;
-    entries.push_back({{"diff", static_cast<int>(entry->diff)},
-                       {"isOpen", entry->isOpen},
-                       {"score", entry->scoreTxt ? nlohmann::json(entry->scoreTxt->text) : nlohmann::json(nullptr)}});
-  }
-  return entries;
-}
 }  // namespace
 
 screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
@@ -182,7 +168,6 @@ screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
   PanelButton("CloseBtn", card, {430, 720}, {130, 130}, "BtnClose", kChili, "ChooseClose", panel,
               &QX03ChooseDiffPanel::OnCloseBtn);
   root->SetActive(false);
-  platform::Driver::AddStateField("chooseDiff", ChooseDiffState);
   return panel;
 }
 
@@ -194,8 +179,8 @@ screens::QX03HelpPanel* BuildHelpPanel(SceneObject* canvas) {
   SceneObject* card = FramedCard(root, {0, -20}, {1000, 1800});
   // The picture above, the text below: the English rules need nearly all of the lower half.
   const Vec2 picture{736, 784};  // the 920 × 980 art at 0.8
-  panel->chImg = Ref<platform::Image>(Decor(MainImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
-  panel->enImg = Ref<platform::Image>(Decor(MainImage(Node("EnImg", card, {0, 450}, picture), "help_en", kWood)));
+  panel->chImg = Ref<platform::Image>(Decor(HelpImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
+  panel->enImg = Ref<platform::Image>(Decor(HelpImage(Node("EnImg", card, {0, 450}, picture), "help_en", kWood)));
   auto* rules = Text(Node("MsgTxt", card, {0, -400}, {860, 820}), "", 27, kOutline, platform::TextAnchor::MiddleLeft);
   panel->msgTxt = Ref<platform::Label>(rules);
   PanelButton("CloseBtn", card, {450, 850}, {130, 130}, "BtnClose", kChili, "HelpClose", panel,

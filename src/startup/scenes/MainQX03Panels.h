@@ -20,8 +20,7 @@ namespace startup {
 
 // Title, start, help, the sound pair and setting; the one panel active when the scene loads.
 screens::QX03StartPanel* BuildStartPanel(platform::SceneObject* canvas);
-// The seven entries, Easy … Hard then the endless three, and the close button. Adds the
-// driver's `chooseDiff` state field.
+// The seven entries, Easy … Hard then the endless three, and the close button.
 screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(platform::SceneObject* canvas);
 // The rules picture in both languages, the rules text and the close button.
 screens::QX03HelpPanel* BuildHelpPanel(platform::SceneObject* canvas);

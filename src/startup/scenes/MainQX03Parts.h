@@ -25,7 +25,5 @@ screens::QX03MessageBox* BuildMessageBox(platform::SceneObject* canvas);
 // The skewer of five grilled pieces on a stick, for the customer slots and the effect.
 platform::SceneObject* BuildSkewer(platform::SceneObject* parent, platform::Vec2 pos,
                                    std::vector<platform::Ref<platform::Image>>& pieces);
-// The game's fields of the driver's `state` answer (DriverStateFields.cpp).
-void RegisterMainQX03State();
 
 }  // namespace startup

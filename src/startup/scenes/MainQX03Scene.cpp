@@ -1,11 +1,12 @@
 // The game scene "MainQX03": one canvas holding, in draw order, the stall background, the board,
 // the start screen, the difficulty selection, the tutorial, the result panel, the help panel
 // and the message box. The start screen is shown first; everything else waits hidden.
-#include <SDL2/SDL_keycode.h>
-
 #include "ads/AddAdProviders.h"
+#include "ads/AdsManager.h"
+#include "game/GameSprites.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
+#include "platform/ads/HouseAdCard.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "screens/QX03MessageBox.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
+#include "startup/scenes/MainQX03Scene.h"
 #include "startup/scenes/MainQX03Panels.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
@@ -27,13 +29,13 @@ void BindKeys() {
   auto& events = platform::EventSystem::Get();
   // Enter confirms an open dialog first, as players expect; otherwise it is Next, like Space.
   const std::vector<std::string> confirmOrNext = {"MsgOK", "MsgEnter", "Next"};
-  events.BindKey(SDLK_SPACE, "Next");
-  events.BindKey(SDLK_RETURN, confirmOrNext);
-  events.BindKey(SDLK_KP_ENTER, confirmOrNext);
-  for (int i = 0; i < 5; ++i) events.BindKey(SDLK_1 + i, "Arrow" + std::to_string(i));
-  events.BindKey(SDLK_h, "Hint");
+  events.BindKey(platform::Key::Space, "Next");
+  events.BindKey(platform::Key::Return, confirmOrNext);
+  events.BindKey(platform::Key::KeypadEnter, confirmOrNext);
+  for (int i = 0; i < 5; ++i) events.BindKey(platform::DigitKey(i + 1), "Arrow" + std::to_string(i));
+  events.BindKey(platform::Key::H, "Hint");
   // Escape backs out of whatever is open: the dialog, the help, the selection, then the board.
-  events.BindKey(SDLK_ESCAPE, std::vector<std::string>{"MsgCancel", "HelpClose", "ChooseClose", "Home"});
+  events.BindKey(platform::Key::Escape, std::vector<std::string>{"MsgCancel", "HelpClose", "ChooseClose", "Home"});
 }
 
 // An audio source with its clip from the "sound" archive; without the archive (the game scene
@@ -50,6 +52,8 @@ platform::Ref<platform::AudioSource> Source(SceneObject* parent, const std::stri
   }
   return platform::Ref<platform::AudioSource>(source);
 }
+
+}  // namespace
 
 void BuildMainQX03(platform::World& world) {
   SceneObject* canvas = world.CreateObject("Canvas");
@@ -73,12 +77,11 @@ void BuildMainQX03(platform::World& world) {
   hub->messageBox = platform::Ref<screens::QX03MessageBox>(BuildMessageBox(canvas));
   // The two ad providers register with the ad registry before their first frame.
   ads::AddAdProviders(managers);
+  // The networks' house-ad card is drawn with the game's own UI art, looked up when it opens.
+  platform::adnet::SetHouseAdSpriteSource([](const std::string& name) { return game::GameSprites::UI(name); });
+  game::QX03Manager::SetAdRequest([] { ads::AdsManager::Show(nullptr, false); });
 
   BindKeys();
-  RegisterMainQX03State();
 }
-
-platform::SceneRegistration registration("MainQX03", BuildMainQX03);
-}  // namespace
 
 }  // namespace startup

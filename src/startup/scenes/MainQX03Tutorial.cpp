@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "game/BoardUnits.h"
 #include "game/QX03GamePanel.h"
 #include "screens/QX003ImageScale.h"
 #include "screens/QX003ImageYOYO.h"
@@ -27,9 +28,6 @@ using namespace kit;
 using platform::Ref;
 
 namespace {
-constexpr float kLaneWidth = 139;
-constexpr float kRowHeight = 136;
-
 // Points of the board, in the tutorial panel's own space.
 class BoardPoints {
  public:
@@ -38,7 +36,7 @@ class BoardPoints {
 
   Vec2 Piece(int lane, int row) const {
     if (!board_.itemCont) return {};
-    return Panel(board_.itemCont->LocalToWorld().Apply({kLaneWidth * lane, kRowHeight * row}));
+    return Panel(board_.itemCont->LocalToWorld().Apply(game::board::Cell(lane, row)));
   }
   Vec2 Arrow(int lane) const {
     const auto& arrows = board_.btnList;

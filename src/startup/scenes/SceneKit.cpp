@@ -35,6 +35,10 @@ platform::Image* MainImage(SceneObject* object, const std::string& sprite, Color
   return WithSprite(object, game::GameSprites::Main(sprite), fallback);
 }
 
+platform::Image* HelpImage(SceneObject* object, const std::string& sprite, Color fallback) {
+  return WithSprite(object, game::GameSprites::Help(sprite), fallback);
+}
+
 platform::Image* PlainImage(SceneObject* object, Color color) { return WithSprite(object, nullptr, color); }
 
 platform::Label* Text(SceneObject* object, const std::string& text, int fontSize, Color color,

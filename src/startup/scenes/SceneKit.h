@@ -23,6 +23,7 @@ SceneObject* Fill(const std::string& name, SceneObject* parent);
 // A sprite of the UI atlas, or the fallback colour when it is missing.
 platform::Image* UIImage(SceneObject* object, const std::string& sprite, Color fallback);
 platform::Image* MainImage(SceneObject* object, const std::string& sprite, Color fallback);
+platform::Image* HelpImage(SceneObject* object, const std::string& sprite, Color fallback);
 platform::Image* PlainImage(SceneObject* object, Color color);
 platform::Label* Text(SceneObject* object, const std::string& text, int fontSize, Color color,
                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);

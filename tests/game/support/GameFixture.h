@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/GameRegistry.h"
+#include "game/BoardUnits.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
@@ -43,6 +45,7 @@ class GameScene : public CleanWorld {
  protected:
   void SetUp() override {
     CleanWorld::SetUp();
+    app::RegisterGame();
     platform::World::Get().LoadScene("MainQX03");
     Frames(1);
     ASSERT_NE(hub(), nullptr);
@@ -82,7 +85,7 @@ class GameScene : public CleanWorld {
   static void Place(std::initializer_list<std::pair<int, int>> kindAndRow) {
     int lane = 0;
     for (auto [kind, row] : kindAndRow) {
-      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind), {139.0f * lane, 136.0f * row, 0});
+      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind), {game::board::Cell(lane, row).x, game::board::Cell(lane, row).y, 0});
       board()->resultItemList[static_cast<size_t>(lane)] = static_cast<game::GameItemType_QX03>(kind);
       ++lane;
     }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/SdlTestSupport.h"
+#include "platform/assets/AtlasPage.h"
 #include "platform/driver/Driver.h"
 #include "platform/render/Offscreen.h"
 
@@ -58,6 +59,14 @@ class RenderOffscreenTest : public testing_support::WorldTest {
   Rgb At(int x, int y) const {
     const auto* p = static_cast<const Uint8*>(shot_->pixels) + (shot_->h - 1 - y) * shot_->pitch + x * 4;
     return {p[0], p[1], p[2]};
+  }
+  // A pixel of what an offscreen renderer drew last, from the top-left.
+  static Rgb PixelOf(const OffscreenRenderer& offscreen, int x, int y) {
+    const SDL_Surface* s = offscreen.surface();
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4), s->format,
+               &r, &g, &b);
+    return {r, g, b};
   }
   bool Near(Rgb a, Rgb b, int tolerance = 3) const {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -189,12 +198,13 @@ TEST_F(RenderOffscreenTest, NarrowLabelsWrapChineseBetweenCharacters) {
   TextTextures texts(offscreen->ui().sdl());
   auto* label = Box(canvas, 0, 0, 70, 100)->AddComponent<Label>();
   label->text = "烤串好吃烤串好吃";  // no spaces at all
-  const TextImage* wrapped = texts.Get(*label, 30, 70);
+  label->fontSize = 30;
+  const TextImage* wrapped = texts.Get(*label, 1.0f);
   ASSERT_TRUE(wrapped);
   const int wrappedHeight = wrapped->height;
   EXPECT_LE(wrapped->width, 70);
   label->wrap = false;
-  const TextImage* single = texts.Get(*label, 30, 70);
+  const TextImage* single = texts.Get(*label, 1.0f);
   ASSERT_TRUE(single);
   EXPECT_GT(single->width, 200);
   EXPECT_GE(wrappedHeight, 3 * single->height) << "four lines of two characters";
@@ -246,4 +256,54 @@ TEST_F(RenderOffscreenTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
     shot_ = nullptr;
     World::Get().Destroy(image->gameObject());
   }
+}
+
+// Pages asked for ahead are decoded off the frame and uploaded between frames, before anything
+// shows them; other pages wait until they are first drawn. Either way they draw the same.
+TEST_F(RenderOffscreenTest, PagesAskedForAheadAreReadyBeforeTheyAreFirstDrawn) {
+  auto ahead = PaintedAtlas(64, 32, 0xff0000, {}, {0, 0, 64, 32});
+  auto later = PaintedAtlas(64, 32, 0x0000ff, {}, {0, 0, 64, 32});
+  ASSERT_TRUE(ahead && later);
+  AtlasPage::LoadAhead(ahead->page());
+  auto offscreen = OffscreenRenderer::Create(200, 100);
+  ASSERT_TRUE(offscreen);
+  // Frames go on while the decode runs elsewhere; it is done within a few at most.
+  for (int frame = 0; frame < 2000 && offscreen->ui().pageTextureCount() == 0; ++frame) {
+    offscreen->DrawFrame();
+    SDL_Delay(1);
+  }
+  EXPECT_EQ(offscreen->ui().pageTextureCount(), 1u) << "the page asked for ahead, and only that one";
+
+  struct Case {
+    std::shared_ptr<SpriteAtlas> atlas;
+    Rgb expected;
+  } cases[] = {{ahead, {255, 0, 0}}, {later, {0, 0, 255}}};
+  for (const Case& c : cases) {
+    auto* image = Box(canvas, 0, 0, 200, 100)->AddComponent<Image>();
+    image->sprite = c.atlas->GetSprite("S");
+    offscreen->DrawFrame();
+    const Rgb got = PixelOf(*offscreen, 100, 50);
+    EXPECT_TRUE(Near(got, c.expected)) << got.r << " " << got.g << " " << got.b;
+    World::Get().Destroy(image->gameObject());
+  }
+  EXPECT_EQ(offscreen->ui().pageTextureCount(), 2u);
+}
+
+// A window draws a page it was not told about ahead once it is decoded, without stalling the
+// frame that first shows it; it says so until then, so that a later frame is drawn.
+TEST_F(RenderOffscreenTest, PagesDrawnWhenReadyArriveInALaterFrame) {
+  auto late = PaintedAtlas(64, 32, 0x00ff00, {}, {0, 0, 64, 32});
+  ASSERT_TRUE(late);
+  auto offscreen = OffscreenRenderer::Create(200, 100);
+  ASSERT_TRUE(offscreen);
+  offscreen->ui().SetDrawPagesWhenReady(true);
+  auto* image = Box(canvas, 0, 0, 200, 100)->AddComponent<Image>();
+  image->sprite = late->GetSprite("S");
+  offscreen->DrawFrame();
+  for (int frame = 0; frame < 2000 && offscreen->ui().pagesPending(); ++frame) {
+    SDL_Delay(1);
+    offscreen->DrawFrame();
+  }
+  EXPECT_FALSE(offscreen->ui().pagesPending());
+  EXPECT_TRUE(Near(PixelOf(*offscreen, 100, 50), {0, 255, 0})) << "the last frame drawn while it was pending shows it";
 }

@@ -1,0 +1,87 @@
+// Preloaded into a windowed run by window_bench.py (LD_PRELOAD), it times every frame the game
+// presents without touching the game: a frame's work is the time between two presents less the
+// time the loop slept in SDL's waits, plus the present itself. At exit it writes JSON to
+// $SKEWERS_FRAME_PROBE: the time from start to the first present and every frame's work in
+// milliseconds, in order (the first present's frame first).
+#include <SDL.h>
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct Probe {
+  Clock::time_point loaded = Clock::now();
+  pthread_t mainThread = pthread_self();  // the one that draws; other threads' waits do not count
+  Clock::time_point lastPresentEnd{};
+  double sleptMs = 0;        // inside SDL's waits since the last present
+  double firstPresentMs = -1;
+  std::vector<double> frames;
+
+  ~Probe() {
+    const char* out = std::getenv("SKEWERS_FRAME_PROBE");
+    if (!out || firstPresentMs < 0) return;  // a helper process that inherited the preload
+    FILE* f = std::fopen(out, "w");
+    if (!f) return;
+    std::fprintf(f, "{\"firstPresentMs\": %.2f, \"frameMs\": [", firstPresentMs);
+    for (size_t i = 0; i < frames.size(); ++i) std::fprintf(f, "%s%.2f", i ? ", " : "", frames[i]);
+    std::fprintf(f, "]}\n");
+    std::fclose(f);
+  }
+};
+Probe& probe() {
+  static Probe p;
+  return p;
+}
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+template <class Fn>
+Fn Next(const char* name) {
+  return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+template <class Call>
+auto Slept(Call call) {
+  const auto start = Clock::now();
+  auto result = call();
+  if (pthread_equal(pthread_self(), probe().mainThread)) probe().sleptMs += Ms(Clock::now() - start);
+  return result;
+}
+
+__attribute__((constructor)) void Install() { probe(); }
+}  // namespace
+
+extern "C" {
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  static auto real = Next<void (*)(SDL_Renderer*)>("SDL_RenderPresent");
+  Probe& p = probe();
+  real(renderer);
+  const auto now = Clock::now();
+  if (p.firstPresentMs < 0) p.firstPresentMs = Ms(now - p.loaded);
+  p.frames.push_back(p.lastPresentEnd == Clock::time_point{} ? p.firstPresentMs : Ms(now - p.lastPresentEnd) - p.sleptMs);
+  p.lastPresentEnd = now;
+  p.sleptMs = 0;
+}
+
+void SDL_Delay(Uint32 ms) {
+  static auto real = Next<void (*)(Uint32)>("SDL_Delay");
+  Slept([&] { real(ms); return 0; });
+}
+
+int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
+  static auto real = Next<int (*)(SDL_Event*, int)>("SDL_WaitEventTimeout");
+  return Slept([&] { return real(event, timeout); });
+}
+
+int SDL_WaitEvent(SDL_Event* event) {
+  static auto real = Next<int (*)(SDL_Event*)>("SDL_WaitEvent");
+  return Slept([&] { return real(event); });
+}
+}

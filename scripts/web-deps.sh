@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Builds the C libraries of the web build with Debian's Emscripten, from Debian's own source
+# packages (pinned versions below), as static libraries into a cache folder outside the repo.
+# A finished cache is reused; a new set of versions gets a new folder. Prints the prefix.
+#
+# Emscripten's own ports cannot be downloaded here, so every library comes from `apt-get
+# source` (a deb-src entry for the same suites is added when missing).
+set -euo pipefail
+
+versions=(
+  zlib=1:1.2.13.dfsg-1
+  freetype=2.12.1+dfsg-5+deb12u4
+  libzip=1.7.3-1
+  libsdl2=2.26.5+dfsg-1
+  libsdl2-ttf=2.20.1+dfsg-2
+  libsdl2-mixer=2.6.2+dfsg-2
+  libsdl2-image=2.6.3+dfsg-1
+  openssl=3.0.17-1~deb12u2
+)
+key=$(printf '%s\n' "${versions[@]}" "$(emcc --version | head -1)" "recipe 1" | sha1sum | cut -c1-12)
+cache=${SKEWERS_WEB_CACHE:-$HOME/.cache/skewers-web}
+prefix=$cache/deps-$key
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+jobs=${SKEWERS_JOBS:-$(nproc)}
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# Source packages need a deb-src line for the suites the machine already uses.
+if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version: 2.26.5'; then
+  echo "web-deps: adding a deb-src entry for bookworm" >&2
+  "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/skewers-src.sources >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  "${sudo_cmd[@]}" apt-get update -qq
+fi
+
+# An interrupted build goes on where it stopped: each library leaves a stamp in the prefix.
+work=$cache/work-$key
+mkdir -p "$work" "$prefix"
+cd "$work"
+for v in "${versions[@]}"; do
+  [ -f "$work/.fetched-${v%%=*}" ] && continue
+  echo "web-deps: fetching $v" >&2
+  apt-get source -qq --only-source "$v" >/dev/null 2>&1 || {
+    echo "web-deps: cannot fetch the source package $v (apt-get source)" >&2
+    exit 1
+  }
+  touch "$work/.fetched-${v%%=*}"
+done
+src() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1*" | head -1; }
+built() { [ -f "$prefix/.built-$1" ]; }
+
+export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+emcmake_build() {  # name source-dir cmake-args...
+  local name=$1 dir=$2
+  shift 2
+  built "$name" && return 0
+  echo "web-deps: building $name" >&2
+  emcmake cmake -S "$dir" -B "$work/build-$name" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
+  cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log" >&2; exit 1; }
+  cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1
+  touch "$prefix/.built-$name"
+}
+
+# zlib: its CMake insists on a shared target, the configure script does not.
+if ! built zlib; then
+  echo "web-deps: building zlib" >&2
+  (cd "$(src zlib-)" && emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.log" 2>&1 &&
+    emmake make -j"$jobs" libz.a install >>"$work/zlib.log" 2>&1) || { tail -30 "$work/zlib.log" >&2; exit 1; }
+  touch "$prefix/.built-zlib"
+fi
+zlib=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include")
+
+# freetype with our zlib (its own copy would clash with libzip's at link time).
+emcmake_build freetype "$(src freetype-)" "${zlib[@]}" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
+  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=TRUE
+
+# libzip: its type-size checks cannot run when cross-compiling, so the sizes are given.
+emcmake_build libzip "$(src libzip-)" "${zlib[@]}" -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF \
+  -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF \
+  -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF \
+  -DBUILD_DOC=OFF -DSIZEOF_OFF_T=8 -DHAVE_SIZEOF_OFF_T=TRUE -DSIZEOF_SIZE_T=4 -DHAVE_SIZEOF_SIZE_T=TRUE
+
+emcmake_build sdl2 "$(src libsdl2-2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
+emcmake_build sdl2-ttf "$(src libsdl2-ttf-)" "${sdl[@]}" -DFreetype_DIR="$prefix/lib/cmake/freetype" \
+  -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+emcmake_build sdl2-mixer "$(src libsdl2-mixer-)" "${sdl[@]}" -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
+  -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
+  -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF
+emcmake_build sdl2-image "$(src libsdl2-image-)" "${sdl[@]}" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
+  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+  -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+  -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF
+
+# libcrypto only (the data framework's SHA-1 and Base64): no assembly, threads or sockets on
+# the web, and nothing of TLS. Its own configure script takes emcc directly (through
+# emconfigure it would prefix the compiler's name twice).
+if ! built libcrypto; then
+  echo "web-deps: building libcrypto" >&2
+  (cd "$(src openssl-)" &&
+    CROSS_COMPILE= ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
+      no-sock no-ui-console no-afalgeng no-async no-autoload-config no-module no-legacy \
+      no-ssl no-tls no-dtls no-comp no-ocsp no-cms no-ts no-srp no-ct no-cmp \
+      --prefix="$prefix" --libdir=lib CC=emcc AR=emar RANLIB=emranlib >"$work/openssl.log" 2>&1 &&
+    make -j"$jobs" build_generated >>"$work/openssl.log" 2>&1 &&
+    make -j"$jobs" libcrypto.a >>"$work/openssl.log" 2>&1 &&
+    mkdir -p "$prefix/include" && cp -r include/openssl "$prefix/include/" && cp libcrypto.a "$prefix/lib/") ||
+    { tail -30 "$work/openssl.log" >&2; exit 1; }
+  touch "$prefix/.built-libcrypto"
+fi
+
+# Header-only libraries come from the desktop's Debian packages; only their folders are
+# exposed, never the host's whole include tree.
+ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
+ln -sfn /usr/include/stb "$prefix/include/stb"
+
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"

@@ -1,0 +1,33 @@
+#pragma once
+// Frame pacing of a window that does not trust the vsync flag alone: a renderer may promise
+// vsync and still return from every present at once (virtual displays, some drivers), which
+// turns the loop into a busy one. The pacer watches the interval between presents; once
+// presents keep coming back early it falls back to its own limiter at 60 frames a second.
+namespace app {
+
+class FramePacer {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  explicit FramePacer(bool vsyncPromised) : limiting_(!vsyncPromised) {}
+
+  // A frame was presented at `now` (seconds of a monotonic clock).
+  void Presented(double now);
+  // Seconds to wait at `now` before the next frame may start: 0 while vsync paces the loop.
+  double WaitBeforeNextFrame(double now) const;
+  bool limiting() const { return limiting_; }
+
+ private:
+  // A present this much shorter than a 60 Hz frame did not wait for a display refresh (even
+  // a 240 Hz display waits longer).
+  static constexpr double kEarlyPresent = kFrameSeconds / 4;
+  // Early presents in a row before the limiter takes over: a swap chain may accept its first
+  // few frames without waiting.
+  static constexpr int kEarlyPresentsToLimit = 8;
+
+  bool limiting_;
+  double lastPresent_ = -1;
+  int earlyInARow_ = 0;
+};
+
+}  // namespace app

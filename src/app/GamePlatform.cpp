@@ -1,0 +1,28 @@
+#include "app/Application.h"
+#include "app/WindowLoop.h"
+#include "platform/System.h"
+#include "platform/assets/PackageArchives.h"
+#include "platform/audio/Audio.h"
+#include "platform/driver/Driver.h"
+
+namespace app {
+
+void InstallGamePlatform() {
+  static const bool installed = [] {
+    SetWindowLoop(RunWindowLoop);
+    AddStartupCheck([](const Options&, std::string& message) {
+      return platform::CheckPackageArchives(platform::System::StreamingAssetsPath(), &message);
+    });
+    // What was heard, with or without a sound device: the most recent plays, oldest first.
+    platform::Driver::AddStateField("audio", [] {
+      nlohmann::json played = nlohmann::json::array();
+      for (const auto& p : platform::Audio::Played())
+        played.push_back({{"clip", p.clip}, {"source", p.source}, {"volume", p.volume}, {"loop", p.loop}, {"time", p.time}});
+      return nlohmann::json{{"backend", platform::Audio::Backend().name()}, {"played", played}};
+    });
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#pragma once
+// The game's window and the one step of its frame loop, shared by the desktop loop (which
+// sleeps between steps) and the browser's animation-frame loop (which must never block).
+//
+// A step: the window's events (mouse and touch become pointer presses in canvas space, keys go
+// to the event system's bindings, leaving the foreground pauses the world), the world's frame
+// in the design's frame order with the real time since the last one, then drawing and
+// presenting only when the frame's draw list differs from the one on screen (or the window
+// was resized or exposed). A still screen is neither drawn nor presented.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/FramePacer.h"
+#include "app/Options.h"
+#include "platform/ui/DrawSignature.h"
+
+namespace platform {
+class UiRenderer;
+}
+
+namespace app {
+
+class GameWindow {
+ public:
+  GameWindow();
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Opens the window "Skewers" with its renderer; false (with a line on standard error) when
+  // there is no video, window or renderer.
+  bool Open(const Options& options);
+
+  struct Outcome {
+    bool ran = false;   // the world ran a frame (not while paused or after the window closed)
+    bool drew = false;  // and it was drawn and presented
+  };
+  // `fixedDelta` replaces the real time since the last frame (a driver's frames in a web page).
+  Outcome Step(double fixedDelta = 0);
+
+  // Seconds from now until the next step is worth running: the present interval while the
+  // picture moves, else until the next delayed call or routine falls due, at most the longest
+  // frame the game time allows (so game time keeps pace with real time), never faster than
+  // 60 steps a second. Events end the wait early.
+  double SecondsUntilNextStep() const;
+  // Seconds from now until a step may run at the pace of a moving picture (a driver's frames).
+  double SecondsUntilNextFrame() const;
+  // Whether the next step should run because of waiting events.
+  static bool EventsWaiting();
+
+  // The application left the foreground (true) or came back: the world pauses (its sounds with
+  // it) and the preferences reach their file; the time away is no game time.
+  void SetInBackground(bool background);
+
+  bool Screenshot(const std::string& file, std::string* error);
+  bool closed() const { return closed_; }
+  SDL_Window* sdl() const { return window_; }
+  // Figures for the idle benchmarks and tests.
+  long drawnFrames() const { return drawnFrames_; }
+  bool limitingFrames() const { return pacer_ && pacer_->limiting(); }
+
+ private:
+  void SetWindowIcon();
+  bool Fail(const char* what);
+  void UpdateScreenSize();
+  void PumpEvents();
+  void Draw();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<platform::UiRenderer> ui_;
+  std::unique_ptr<FramePacer> pacer_;
+  platform::DrawSignature onScreen_ = platform::DrawSignature::Unknown();
+  bool closed_ = false;
+  Outcome last_;
+  double lastFrameAt_ = -1;  // clock seconds of the last world frame
+  double lastStepAt_ = -1;
+  long drawnFrames_ = 0;
+};
+
+// Seconds of the performance counter.
+double ClockSeconds();
+
+}  // namespace app

@@ -1,0 +1,36 @@
+// Frame pacing: vsync is trusted while presents wait for it; once they keep coming back at once
+// the pacer limits the loop to 60 frames a second itself.
+#include <gtest/gtest.h>
+
+#include "app/FramePacer.h"
+
+using app::FramePacer;
+
+TEST(FramePacerTest, TrustsVsyncOnlyWhilePresentsWait) {
+  struct Case {
+    const char* what;
+    bool vsync;
+    double interval;  // seconds between presents
+    int presents;
+    bool limiting;
+  };
+  const Case cases[] = {
+      {"60 Hz vsync that waits", true, 1.0 / 60, 50, false},
+      {"a 144 Hz display", true, 1.0 / 144, 50, false},
+      {"a few early presents while a swap chain fills", true, 0.0005, 5, false},
+      {"vsync promised, presents return at once", true, 0.0005, 20, true},
+      {"no vsync at all", false, 1.0 / 60, 2, true},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer(c.vsync);
+    double now = 100;
+    for (int i = 0; i < c.presents; ++i) pacer.Presented(now += c.interval);
+    EXPECT_EQ(pacer.limiting(), c.limiting) << c.what;
+    const double wait = pacer.WaitBeforeNextFrame(now + 0.002);
+    if (c.limiting)
+      EXPECT_NEAR(wait, FramePacer::kFrameSeconds - 0.002, 1e-9) << c.what;
+    else
+      EXPECT_EQ(wait, 0) << c.what;
+    EXPECT_EQ(pacer.WaitBeforeNextFrame(now + 1), 0) << c.what << ": a late frame starts at once";
+  }
+}
