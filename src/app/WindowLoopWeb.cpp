@@ -39,6 +39,8 @@ void AnimationFrame() {
   // A still screen skips animation frames until an event comes or something falls due.
   if (window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
   window.Step();
+  // The moment of the first picture, for the page's start-up figures.
+  if (window.drawnFrames() > 0) EM_ASM(if (Module.skewersFirstFrameAt === undefined) Module.skewersFirstFrameAt = performance.now(););
 }
 
 }  // namespace
@@ -47,6 +49,7 @@ int RunWindowLoop(const Options& options) {
   theRun = new WebRun;
   if (!theRun->window.Open(options)) return 4;
   platform::Audio::OpenDevice();
+  theRun->window.ReportInState();
   platform::Driver::SetScreenshot(
       [](const std::string& file, std::string* error) { return theRun->window.Screenshot(file, error); });
   // A script's frames cannot wait for real time inside one call from the page: each is one
