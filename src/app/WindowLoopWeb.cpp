@@ -31,14 +31,16 @@ struct WebRun {
   GameWindow window;
   std::unique_ptr<platform::Driver> driver;
   std::string answer;
+  bool drewLast = true;
 };
 WebRun* theRun = nullptr;  // lives as long as the page: the browser keeps calling it
 
 void AnimationFrame() {
   GameWindow& window = theRun->window;
-  // A still screen skips animation frames until an event comes or something falls due.
-  if (window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
-  window.Step();
+  // A moving picture steps on every animation frame: the browser paces them at the display's
+  // rate. A still screen skips them until an event comes or something falls due.
+  if (!theRun->drewLast && window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
+  theRun->drewLast = window.Step().drew;
   // The moment of the first picture, for the page's start-up figures.
   if (window.drawnFrames() > 0) EM_ASM(if (Module.skewersFirstFrameAt === undefined) Module.skewersFirstFrameAt = performance.now(););
 }
