@@ -1,6 +1,7 @@
 // The web page in Debian's chromium at a phone's viewport: it loads and shows the splash and
 // the start screen without console errors; a player's touches play the Easy tutorial game to
-// its result; the best score and the unlock survive a reload; a hidden page stands still; the
+// its result; the best score and the unlock survive a reload (and a page without storage still
+// plays); a hidden page stands still; the
 // language follows the browser's; a second visit plays offline. Screenshots of the start screen
 // and the board go to build-web/test-shots/ to be looked at.
 import { after, before, test } from 'node:test';
@@ -115,6 +116,16 @@ test('the language comes from the browser\'s languages', async () => {
     assert.equal((await state(p)).lang, expected, locale);
     await other.close();
   }
+});
+
+test('without browser storage (a private mode) the game still plays', async () => {
+  const other = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  await other.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+  const p = await openGame(other, `${server.url}?seed=7&lang=en`);
+  await until(p, startScreen, 'the start screen without storage');
+  assert.match(await run(p, 'press Start'), /"ok":true/);
+  assert.deepEqual(p.errors, []);
+  await other.close();
 });
 
 test('a second visit plays with the network off', async () => {
