@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
     if (fs::is_directory(given)) {
       for (const auto& entry : fs::directory_iterator(given))
         if (entry.is_regular_file()) inputs.push_back(entry.path());
-    } else {
+    } else if (fs::exists(given)) {
       inputs.push_back(given);
-    }
+    }  // a folder not there (no past crashes, no package seeds) adds nothing
   }
   std::sort(inputs.begin(), inputs.end());
   if (inputs.empty()) {

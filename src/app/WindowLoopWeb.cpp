@@ -2,6 +2,8 @@
 // never blocks), and the page reaches the game through a few exported functions:
 //   skewers_run(line)        one driver command, its one-line answer (window.skewers.run)
 //   skewers_set_hidden(h)    the page was hidden or shown (visibilitychange, pagehide)
+//   skewers_button_at(name)  where a button's centre is in canvas pixels, "[x,y]" (top-left
+//                            origin), so a test can touch it the way a player does
 // Saved data lives in the page's durable store (IndexedDB, mounted by the page at the data
 // folder): every atomic write asks the page to copy the folder there.
 #include <emscripten.h>
@@ -17,6 +19,10 @@
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
 
 namespace app {
 namespace {
@@ -47,6 +53,7 @@ int RunWindowLoop(const Options& options) {
   // sixtieth of a second of game time, as in a headless run.
   theRun->driver = std::make_unique<platform::Driver>([] { theRun->window.Step(platform::Time::kHeadlessDeltaTime); });
   platform::SetAfterAtomicWrite([] { EM_ASM(if (Module.skewersStore) Module.skewersStore.flush();); });
+  EM_ASM(if (Module.skewersStarted) Module.skewersStarted(););
   // Never returns: the stack unwinds and the browser calls AnimationFrame once a display frame.
   emscripten_set_main_loop(AnimationFrame, 0, 1);
   return 0;
@@ -62,6 +69,21 @@ EMSCRIPTEN_KEEPALIVE const char* skewers_run(const char* line) {
   app::theRun->driver->Execute(line ? line : "", out);
   std::string& answer = app::theRun->answer = out.str();
   while (!answer.empty() && answer.back() == '\n') answer.pop_back();
+  return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skewers_button_at(const char* name) {
+  static std::string answer;
+  platform::EventSystem::Lookup found;
+  const platform::Button* button = platform::EventSystem::Get().FindButton(name ? name : "", &found);
+  if (!button || found != platform::EventSystem::Lookup::Found) return "null";
+  platform::LayoutCanvases();
+  const platform::SceneObject* root = button->gameObject();
+  while (root->parent()) root = root->parent();
+  const auto* canvas = root->GetComponent<platform::Canvas>();
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+  const platform::Vec2 centre = platform::EventSystem::CenterOf(*button);
+  answer = "[" + std::to_string(centre.x * scale) + "," + std::to_string(platform::Screen::height() - centre.y * scale) + "]";
   return answer.c_str();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The one place the game asks for sprites: the archive manager answers once it exists (installed
-// lookups take precedence, for tests); without it (headless runs of the game scene alone) every
-// lookup answers none and images draw as plain coloured rectangles, which the board survives.
+// The one place the game asks for sprites. The archive manager installs the lookups when it is
+// created (tests may install their own); without them (headless runs of the game scene alone)
+// every lookup answers none and images draw as plain coloured rectangles, which the board survives.
 #include <functional>
 #include <string>
 

@@ -55,6 +55,7 @@ void QX03GameHint::OnHintBtnEvent() {
     return;
   }
   --hintsLeft;
+  hub->MarkChanged();
   ShowCount();
   const std::string first = ButtonOf(plan->front());
   platform::SceneObject* target = nullptr;
@@ -73,6 +74,7 @@ void QX03GameHint::OnHintBtnEvent() {
 
 void QX03GameHint::OnAdWatched() {
   SetHintsLeft(hintsLeft + 1);
+  if (QX03Manager* hub = QX03Manager::Instance()) hub->MarkChanged();
   OnHintBtnEvent();
 }
 

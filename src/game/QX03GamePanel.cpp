@@ -77,8 +77,7 @@ void QX03GamePanel::InitGameParm() {
   if (nowScoreTxt) nowScoreTxt->text = "0";
   if (maxScoreTxt)
     maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
-  // gridNum is still 30 here: the marker stands at the same height for every difficulty.
-  if (endTF) endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * static_cast<float>(gridNum) - 580};
+  PlaceEndMarker();
   if (GameCont) GameCont->SetLocalPosition({171, kHomeY, 0});
   for (auto& slot : playerItems)
     if (slot) slot->CLearAll();
@@ -95,13 +94,23 @@ void QX03GamePanel::InitGameParm() {
   else
     InitItem();
 
+  ShowLanes();
+  InitGrid();
+  InitPlayerData();
+  if (hint) hint->OnNewGame();
+}
+
+void QX03GamePanel::PlaceEndMarker() {
+  // Placed while gridNum is still 30: the marker stands at the same height for every difficulty.
+  constexpr float kMarkerRows = 30;
+  if (endTF) endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * kMarkerRows - 580};
+}
+
+void QX03GamePanel::ShowLanes() {
   for (size_t i = 0; i < btnList.size(); ++i)
     if (btnList[i]) btnList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) < lineNum);
   for (size_t i = 0; i < lockList.size(); ++i)
     if (lockList[i]) lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
-  InitGrid();
-  InitPlayerData();
-  if (hint) hint->OnNewGame();
 }
 
 void QX03GamePanel::InitGrid() {
@@ -170,6 +179,11 @@ rules::Board QX03GamePanel::RulesBoard() const {
     if (item) board.lanes.push_back(item->lane);
   for (auto kind : resultItemList) board.skewer.push_back(static_cast<int>(kind));
   return board;
+}
+
+void QX03GamePanel::OnRefreshItem() {
+  if (QX03Manager* hub = Hub()) hub->FlushSave();  // the failed deal, before the new one replaces it
+  InitItem();
 }
 
 int QX03GamePanel::ServedPatience() const {

@@ -31,6 +31,7 @@ class QX03GameItem;
 class QX03GameHint;
 class QX03PlayerItem;
 class QX03PlayerData;
+struct QX03SavedGame;
 
 class QX03GamePanel : public screens::QX03UIBase {
  public:
@@ -81,7 +82,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   void InitItem();
   void InitEaseItem();
   void InitEaseItem02();
-  void OnRefreshItem() { InitItem(); }
+  void OnRefreshItem();
   void InitGrid();
   void InitPlayerData();
   void AddResult();
@@ -118,6 +119,13 @@ class QX03GamePanel : public screens::QX03UIBase {
   // Stops every animation of the game and gives back its holds (see the file comment).
   void StopGameAnimations();
 
+  // --- the saved game (QX03GamePanelSave.cpp)
+  // The game on the board as it stands; call it only while no animation runs.
+  QX03SavedGame Snapshot() const;
+  // Opens the board on a saved game, at rest (the hub has routed to the board and reset its
+  // count); the saved game has been checked with SavedGameFile::IsPlayable.
+  void Resume(const QX03SavedGame& saved);
+
  private:
   void UpdateAllItemEvent();
   bool OnCheckEvent();
@@ -127,6 +135,12 @@ class QX03GamePanel : public screens::QX03UIBase {
   QX03GameItem* CreateItem(const rules::Lane& lane, float x);
   void ShowDeal(const rules::Board& deal);
   void SlideHome();
+  // Where the board slides to so the highest piece is back at the scroll line; 0 or above means
+  // it stays where it is.
+  float ScrollTarget() const;
+  void ShowFailureNotice();
+  void ShowLanes();
+  void PlaceEndMarker();
   void SlideTo(float y);
   void ShowScores();
   static bool ChanceOfAd();

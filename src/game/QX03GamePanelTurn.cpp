@@ -29,13 +29,17 @@ constexpr int kAdAbove = 80;  // a draw in [0, 100) above this asks for an ad
 bool QX03GamePanel::ChanceOfAd() { return platform::Random::Range(0, 100) > kAdAbove; }
 
 void QX03GamePanel::OnNextBtnEvent() {
-  if (Hub() && Hub()->isClick()) UpdateAllItemEvent();
+  if (Hub() && Hub()->isClick()) {
+    Hub()->FlushSave();  // the step before this one is complete: it is on disk before this one begins
+    UpdateAllItemEvent();
+  }
   services::PlayButtonClick();
 }
 
 void QX03GamePanel::OnStepBtnEvent(int value) {
   QX03Manager* hub = Hub();
   if (hub && hub->isClick()) {
+    hub->FlushSave();
     if (value >= 0 && value < static_cast<int>(itemList.size()) && itemList[static_cast<size_t>(value)]) {
       itemList[static_cast<size_t>(value)]->OnManualMove(hub->TakeHold());
       UpdateAllItemEvent();
@@ -60,19 +64,7 @@ bool QX03GamePanel::OnCheckEvent() {
   if (itemList.empty() || !itemList.front()) return false;
   const rules::Line line = rules::CheckLine(RulesBoard());
   if (line == rules::Line::Beyond) {
-    platform::Log::Info("不检查结果");
-    QX03Manager* hub = Hub();
-    if (hub && hub->messageBox) {
-      platform::Ref<QX03GamePanel> self(this);
-      hub->messageBox->Show(
-          services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
-          [self] {
-            if (self) self->OnRefreshItem();
-          });
-    } else {
-      platform::Log::Error("QX03GamePanel: no message box for the failure notice, dealing anew");
-      OnRefreshItem();
-    }
+    ShowFailureNotice();
     return false;
   }
   if (line != rules::Line::Skewer) return false;
@@ -89,12 +81,29 @@ bool QX03GamePanel::OnCheckEvent() {
   return true;
 }
 
+void QX03GamePanel::ShowFailureNotice() {
+  platform::Log::Info("不检查结果");
+  QX03Manager* hub = Hub();
+  if (hub && hub->messageBox) {
+    platform::Ref<QX03GamePanel> self(this);
+    hub->messageBox->Show(
+        services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
+        [self] {
+          if (self) self->OnRefreshItem();
+        });
+  } else {
+    platform::Log::Error("QX03GamePanel: no message box for the failure notice, dealing anew");
+    OnRefreshItem();
+  }
+}
+
 void QX03GamePanel::AddScore() {
   QX03PlayerItem* slot = GetNowPlayerItem();
   const std::int32_t m = slot && slot->data ? slot->data->hpScale() : 0;
   const std::int32_t sum = rules::SkewerScore(RulesBoard(), m);
   QX03Manager* hub = Hub();
   hub->AddScore(sum);
+  if (slot) slot->ShowScore(sum, m);
   if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub->score);
   if (maxScoreTxt)
     maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
@@ -111,11 +120,15 @@ void QX03GamePanel::OnCmpEffectEnd() {
   });
 }
 
-void QX03GamePanel::OnMoveGrid() {
+float QX03GamePanel::ScrollTarget() const {
   float highest = 0;
   for (auto& item : itemList)
     if (item) highest = std::max(highest, item->offsetY);
-  const float target = std::max(static_cast<float>(gridNum - 11) * -QX03GameConfig::moveStep, -highest);
+  return std::max(static_cast<float>(gridNum - 11) * -QX03GameConfig::moveStep, -highest);
+}
+
+void QX03GamePanel::OnMoveGrid() {
+  const float target = ScrollTarget();
   if (target < 0) {
     OnGCTweenerCmpEvent();
     SlideTo(target + kHomeY);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/AdsManager.h"
 #include "game/GameSprites.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GamePanel.h"
@@ -52,7 +51,10 @@ void QX03Manager::onStart() {
   });
 }
 
-void QX03Manager::onDestroy() { platform::PlayerPrefs::OnSaveProblem(nullptr); }
+void QX03Manager::onDestroy() {
+  platform::PlayerPrefs::OnSaveProblem(nullptr);
+  FlushSave();
+}
 
 std::shared_ptr<platform::Component> QX03Manager::Clone() const { return std::make_shared<QX03Manager>(*this); }
 
@@ -64,6 +66,7 @@ bool QX03Manager::isClick() const {
 
 QX03Manager::Hold QX03Manager::TakeHold() {
   AddNum();
+  changed_ = true;
   return Hold{game_, true};
 }
 
@@ -93,9 +96,12 @@ void QX03Manager::OnStartGame(GameDiff_QX03 type) {
   if (!gamePanel) return;
   gamePanel->nowDiff = type;
   gamePanel->InitGameParm();
+  inGame_ = true;
+  changed_ = true;
 }
 
 void QX03Manager::LeaveBoard() {
+  EndSavedGame();
   if (gamePanel) gamePanel->StopGameAnimations();
   Hide(novicePanel);
   Hide(gamePanel);
@@ -114,11 +120,16 @@ void QX03Manager::OnBackChoosePanel() {
 void QX03Manager::OnShowHelpPanel() { Show(helpPanel); }
 
 void QX03Manager::OnGameOver(bool isOpen) {
+  EndSavedGame();
+  unlockedByGame.clear();
   if (isOpen) {
     using services::QX03UseDataManager;
     const int stored = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
     const int reached = nowDiff == GameDiff_QX03::Diff04 ? 99 : static_cast<int>(nowDiff);
     QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, std::max(reached, stored));
+    // Entry i of the selection (difficulty i + 1) is open from index i on.
+    for (int entry = stored + 1; entry <= std::min(reached, kDiffCount - 1); ++entry)
+      unlockedByGame.push_back(static_cast<GameDiff_QX03>(entry + 1));
   }
   Show(resultPanel);
 }
@@ -132,8 +143,9 @@ void QX03Manager::OnMoveGrid() {
 }
 
 void QX03Manager::AddScore(std::int32_t value) {
-  score += value;
   const int diff = static_cast<int>(nowDiff);
+  if (score == 0) bestBefore_ = services::QX03UseDataManager::GET_HISTORIC_SCORE(diff);  // a game's first points
+  score += value;
   if (services::QX03UseDataManager::GET_HISTORIC_SCORE(diff) < score)
     services::QX03UseDataManager::SET_HISTORIC_SCORE(diff, score);
 }
@@ -181,6 +193,8 @@ platform::SpritePtr QX03Manager::GetResultSprite(GameItemType_QX03 itemType) con
 
 platform::SpritePtr QX03Manager::GetSpriteOfPath(const std::string& path) const { return GameSprites::GetSprite(path); }
 
-void QX03Manager::RequestAd() { ads::AdsManager::Show(nullptr, false); }
+void QX03Manager::RequestAd() {
+  if (adRequest_) adRequest_();
+}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "game/GameDiff_QX03.h"
@@ -49,6 +50,8 @@ class QX03Manager : public platform::Component {
   // --- state
   std::int32_t score = 0;
   GameDiff_QX03 nowDiff = GameDiff_QX03::Diff01;
+  // The difficulties the end of the last game opened (for the result panel).
+  std::vector<GameDiff_QX03> unlockedByGame;
   std::int32_t moveItemNum = 0;
 
   // --- input gate
@@ -76,11 +79,22 @@ class QX03Manager : public platform::Component {
   void OnBackChoosePanel();
   void OnShowHelpPanel();
   void OnGameOver(bool isOpen);
+  // --- the saved game (QX03ManagerSave.cpp)
+  // Opens the board on the saved game exactly as after its last completed step.
+  void OnContinueGame();
+  // A saved game that can be played (one that cannot is moved aside).
+  bool HasSavedGame() const;
+  // Writes the game in progress when something changed and no animation runs.
+  void FlushSave();
+  // Something of the game in progress changed that the next save must hold.
+  void MarkChanged() { changed_ = true; }
   void OnNextStepEvent();
   void OnMoveGrid();
 
   // --- score and effect
   void AddScore(std::int32_t value);
+  // True when this game's score beat the best score stored before the game.
+  bool BeatBest() const { return score > 0 && score > bestBefore_; }
   void CreateCmpEffect(platform::Vec3 endPos, std::function<void()> action);
   // Releases the hold of the completion effect that has reached its customer.
   void ReleaseCmpEffectHold() { Release(cmpEffectHold_); }
@@ -94,19 +108,31 @@ class QX03Manager : public platform::Component {
   platform::SpritePtr GetResultSprite(GameItemType_QX03 itemType) const;
   platform::SpritePtr GetSpriteOfPath(const std::string& path) const;
 
-  // --- ads: leaving or restarting a game asks for one, without callback and not forced.
+  // --- ads: leaving or restarting a game asks for one, without callback and not forced. The
+  // scene wires the request to the ad registry; without it nothing is asked.
   static void RequestAd();
+  static void SetAdRequest(std::function<void()> request) { adRequest_ = std::move(request); }
 
   void onCreate() override;
   void onStart() override;
+  void onUpdate() override { FlushSave(); }
+  void onPause(bool paused) override {
+    if (paused) FlushSave();
+  }
   void onDestroy() override;
   std::shared_ptr<platform::Component> Clone() const override;
 
  private:
   void LeaveBoard();
+  // The game on the board is over or left: it is no longer saved.
+  void EndSavedGame();
   std::uint64_t game_ = 1;
+  bool inGame_ = false;
+  bool changed_ = false;
   Hold cmpEffectHold_;
+  std::int32_t bestBefore_ = 0;  // read at the game's first points
   static inline platform::Ref<QX03Manager> instance_;
+  static inline std::function<void()> adRequest_;
 };
 
 // The scene's hub, or none outside the game scene.

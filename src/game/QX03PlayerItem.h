@@ -9,6 +9,7 @@
 
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerData.h"
+#include "game/ScorePopup.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
@@ -27,6 +28,14 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   platform::Ref<platform::Label> dialogTxt;
   // Patience as a bar under the face (the number itself stays hidden).
   platform::Ref<platform::Image> hpBar;
+  // The bar's colour in each mood band, multiplier ×1 first (the bands of the help picture).
+  std::vector<platform::Color> hpBarColors;
+  // "+N ×M" rising from the customer when a skewer for them scores.
+  platform::Ref<ScorePopup> scorePopup;
+  // A copy of the face that rises and fades when a customer leaves (the slot is free at once).
+  platform::Ref<platform::Image> leavingImg;
+  static constexpr float kArriveSeconds = 0.35f;  // a new customer pops in
+  static constexpr float kLeaveSeconds = 0.4f;
 
   std::shared_ptr<QX03PlayerData> data;
   bool isNull() const { return isNull_; }
@@ -39,10 +48,14 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   std::string facePath;
 
   void SetData(std::shared_ptr<QX03PlayerData> value);
+  // A customer as a resumed game had it: served or waiting, warning and face by its patience.
+  void Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext);
   void SetNow(bool isNow);
   // Patience += value; true when the customer has just run out.
   bool UpdateState(int value);
   void ShowResult();
+  // What the skewer for this customer earned, and at which multiplier.
+  void ShowScore(int points, int multiplier);
   // A remark for 3 s, then callback; holds the board meanwhile.
   void ShowDialog(std::function<void()> callback);
   void CLearAll();
@@ -56,7 +69,14 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   void LeaveEvent();
   void ShowFace(int state);
   void ShowPatience();
+  void ShowWarning();
   void StopTween(std::optional<platform::Tween>& tween);
+  void Arrive();
+  void Leave();
+  std::optional<platform::Tween> arriveTween_;
+  std::optional<platform::Tween> leaveMove_;
+  std::optional<platform::Tween> leaveFade_;
+  std::optional<platform::Vec3> leavingHome_;
   QX03Manager::Hold dialogHold_;
   bool isNull_ = true;
 };

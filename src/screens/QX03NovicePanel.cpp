@@ -49,6 +49,16 @@ void QX03NovicePanel::OnShow() {
   if (!stepItemList.empty() && stepItemList.front()) stepItemList.front()->OnShow();
 }
 
+void QX03NovicePanel::ShowAt(int listIndex, int listStep) {
+  OnShow();
+  HideEveryStep();
+  index = listIndex == 1 ? 1 : 0;
+  step = listStep;
+  const auto& list = nowList();
+  if (step >= 0 && step < static_cast<int>(list.size()) && list[static_cast<size_t>(step)])
+    list[static_cast<size_t>(step)]->OnShow();
+}
+
 void QX03NovicePanel::OnHide() {
   HideEveryStep();
   QX03UIBase::OnHide();

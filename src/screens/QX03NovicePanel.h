@@ -2,7 +2,7 @@
 // The tutorial overlay of the Easy game: two lists of hint steps, one step shown at a time.
 // The board shows it at every Easy set-up, which starts the first list again; the game manager
 // advances it after every board step and hides it whenever the player leaves the board or sets
-// up another game. Nothing of it is saved.
+// up another game. A saved game keeps the list and step on view.
 #include <vector>
 
 #include "platform/ui/Graphic.h"
@@ -38,6 +38,8 @@ class QX03NovicePanel : public Panel<QX03NovicePanel> {
   // Activates the panel and starts over: every step of both lists hidden and its wait dropped,
   // then the first step of the first list shown.
   void OnShow() override;
+  // Activates the panel on a given step of a list (a resumed Easy game).
+  void ShowAt(int listIndex, int listStep);
   // Deactivates the panel together with the step on view.
   void OnHide() override;
   // Hides the current step and shows the next; switches to the second list once the first is used up.

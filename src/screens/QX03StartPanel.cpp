@@ -30,10 +30,13 @@ void QX03StartPanel::OnShow() {
   ShowSoundButtons(QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, 1) == 1);
   if (auto* sound = Sound()) sound->StartBgSound();
   ShowLanguageVariant(titleCh, titleEn);
+  const game::QX03Manager* hub = game::QX03Manager::Instance();
+  SetShown(continueBtn, hub && hub->HasSavedGame());
 }
 
 void QX03StartPanel::InitLanguage() {
   if (sLabel) sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
+  if (cLabel) cLabel->text = services::QX03LanguageManager::Instance()->GetString("继续游戏");
 }
 
 void QX03StartPanel::OnStartBtnEvent() {
@@ -42,6 +45,14 @@ void QX03StartPanel::OnStartBtnEvent() {
     hub->OnChooseDifficulty();
   else
     platform::Log::Error("QX03StartPanel: no game manager to start a game with");
+}
+
+void QX03StartPanel::OnContinueBtnEvent() {
+  services::PlayButtonClick();
+  if (auto* hub = game::QX03Manager::Instance())
+    hub->OnContinueGame();
+  else
+    platform::Log::Error("QX03StartPanel: no game manager to continue a game with");
 }
 
 void QX03StartPanel::OnHelpBtnEvent() {

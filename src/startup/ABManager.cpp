@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/FileManage.h"
+#include "game/GameSprites.h"
 #include "platform/Log.h"
 #include "platform/assets/AtlasPage.h"
 #include "platform/core/World.h"
@@ -13,6 +14,20 @@ namespace {
 platform::Ref<ABManager>& TheInstance() {
   static platform::Ref<ABManager> instance;
   return instance;
+}
+
+// The game's sprite lookups answer from whichever manager exists, and none without one.
+void InstallSpriteLookups() {
+  game::GameSprites::SetAtlasLookup([](const std::string& archive, const std::string& atlas, const std::string& name) {
+    const ABManager* manager = ABManager::Instance();
+    auto bundle = manager ? manager->GetBundle(archive) : nullptr;
+    auto spriteAtlas = bundle ? bundle->GetAtlas(atlas) : nullptr;
+    return spriteAtlas ? spriteAtlas->GetSprite(name) : nullptr;
+  });
+  game::GameSprites::SetPathLookup([](const std::string& path) {
+    const ABManager* manager = ABManager::Instance();
+    return manager ? manager->GetSprite(path) : nullptr;
+  });
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -29,6 +44,7 @@ ABManager* ABManager::Instance() { return TheInstance().get(); }
 
 void ABManager::onCreate() {
   TheInstance() = platform::Ref<ABManager>(this);
+  InstallSpriteLookups();
   abDic.clear();
   platform::World::Get().KeepAcrossScenes(gameObject());
 }

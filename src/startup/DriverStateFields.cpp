@@ -7,6 +7,7 @@
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "game/SavedGameFile.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
 #include "screens/QX03ChooseDiffItem.h"
@@ -193,6 +194,7 @@ void RegisterDriverStateFields() {
   Driver::AddStateField("sound", SoundState);
   Driver::AddStateField("chooseDiff", ChooseDiffState);
   Driver::AddStateField("hint", HintState);
+  Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
 }
 
 }  // namespace startup

@@ -10,7 +10,7 @@ using assets_test::Archive;
 // What each archive must hold, from the sources in assets/.
 std::set<std::string> ExpectedEntries(const std::string& archive) {
   std::set<std::string> entries = {"manifest.json"};
-  if (archive == "font") entries.insert("fonts/GameFont.otf");
+  if (archive == "font") entries.insert({"fonts/GameFont.otf", "fonts/GameFontLatin.ttf"});
   if (archive == "sound") {
     for (const std::string& clip : assets_test::SourceStems("assets/sounds", ".notes")) entries.insert(assets_test::ClipEntry(clip));
   }

@@ -18,7 +18,17 @@ std::optional<PngSize> ReadPngSize(const std::vector<std::uint8_t>& bytes) {
   if (bytes.size() < kHeaderBytes || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) return std::nullopt;
   const std::uint8_t* chunk = bytes.data() + kSignature.size();
   if (BigEndian(chunk) != 13 || !std::equal(chunk + 4, chunk + 8, "IHDR")) return std::nullopt;
-  return PngSize{BigEndian(chunk + 8), BigEndian(chunk + 12)};
+  // Every chunk (length, type, data, checksum) must lie inside the file: a decoder told to
+  // read a chunk past the end can spin for a long time before it gives up.
+  // The same for a file that stops before its IEND chunk.
+  for (size_t at = kSignature.size(); bytes.size() - at >= 12;) {
+    const std::uint32_t length = BigEndian(bytes.data() + at);
+    if (length > bytes.size() - at - 12) return std::nullopt;
+    if (std::equal(bytes.data() + at + 4, bytes.data() + at + 8, "IEND"))
+      return PngSize{BigEndian(chunk + 8), BigEndian(chunk + 12)};
+    at += 12 + size_t(length);
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform

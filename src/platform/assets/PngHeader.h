@@ -12,7 +12,8 @@ struct PngSize {
   std::uint32_t height;
 };
 
-// The width and height of the IHDR chunk; none when the bytes do not start like a PNG.
+// The width and height of the IHDR chunk; none when the bytes do not start like a PNG or a
+// chunk claims more bytes than the file holds.
 std::optional<PngSize> ReadPngSize(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace platform

@@ -30,7 +30,7 @@ std::optional<WavHeader> ReadWavHeader(const std::vector<std::uint8_t>& wav, std
     return fail("no RIFF WAVE header");
   WavHeader header;
   bool haveFormat = false;
-  for (std::size_t at = 12; wav.size() - at >= 8;) {
+  for (std::size_t at = 12; at + 8 <= wav.size();) {
     const std::uint8_t* chunk = bytes + at;
     const std::uint32_t length = Le32(chunk + 4);
     const std::size_t body = at + 8;

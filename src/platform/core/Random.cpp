@@ -1,7 +1,9 @@
 #include "platform/core/Random.h"
 
 #include <chrono>
+#include <optional>
 #include <random>
+#include <sstream>
 
 namespace platform::Random {
 namespace {
@@ -21,6 +23,28 @@ int Range(int a, int b) {
   std::uniform_int_distribution<long long> dist(a, static_cast<long long>(b) - 1);
   return static_cast<int>(dist(Generator()));
 }
+std::string SaveState() {
+  std::ostringstream out;
+  out << Generator();
+  return out.str();
+}
+namespace {
+std::optional<std::mt19937_64> Parse(const std::string& state) {
+  std::istringstream in(state);
+  std::mt19937_64 parsed;
+  in >> parsed;
+  if (in.fail()) return std::nullopt;
+  in >> std::ws;
+  if (!in.eof()) return std::nullopt;
+  return parsed;
+}
+}  // namespace
+bool LoadState(const std::string& state) {
+  const auto parsed = Parse(state);
+  if (parsed) Generator() = *parsed;
+  return parsed.has_value();
+}
+bool IsState(const std::string& state) { return Parse(state).has_value(); }
 float RangeFloat(float a, float b) {
   if (b <= a) return a;
   std::uniform_real_distribution<float> dist(a, b);

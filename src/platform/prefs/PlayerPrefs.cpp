@@ -4,11 +4,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/prefs/AtomicFile.h"
+#include "platform/prefs/PrefsText.h"
 
 namespace platform::PlayerPrefs {
 namespace {
@@ -60,23 +59,6 @@ void Block(const std::string& line) {
   Saving().blocked = line;
   Log::Error(line);
   ReportProblem();
-}
-
-// The file holds nothing but entries of the known shape, so no depth beyond entry → value.
-constexpr int kMaxDepth = 2;
-
-bool ValidEntry(const json& e) {
-  if (!e.is_object() || e.size() != 2 || !e.contains("type") || !e.contains("value")) return false;
-  const auto& t = e["type"];
-  const auto& v = e["value"];
-  if (t == "int") {
-    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
-    if (!v.is_number_integer()) return false;
-    const std::int64_t n = v.get<std::int64_t>();
-    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-  }
-  if (t == "float") return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
-  return t == "string" && v.is_string();
 }
 
 void SetAside(const std::string& path, const std::string& why) {
@@ -139,28 +121,13 @@ json& Data() {
   std::optional<std::string> text = ReadPrefsFile(path);
   if (Saving().blocked.empty()) CheckFolderWritable(path);
   if (!text) return *store;
-  bool tooDeep = false;
-  json parsed = json::parse(
-      *text,
-      [&](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxDepth) tooDeep = true;
-        return depth <= kMaxDepth;
-      },
-      false);
-  if (tooDeep) {
-    SetAside(path, "nested too deeply");
+  std::string why;
+  std::optional<json> parsed = ParsePrefsText(*text, &why);
+  if (!parsed) {
+    SetAside(path, why);
     return *store;
   }
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    SetAside(path, "not a JSON object");
-    return *store;
-  }
-  for (auto& [key, entry] : parsed.items())
-    if (!ValidEntry(entry)) {
-      SetAside(path, "bad entry for key " + key);
-      return *store;
-    }
-  *store = std::move(parsed);
+  *store = std::move(*parsed);
   return *store;
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <set>
+
 #include "platform/Log.h"
 #include "platform/assets/Archive.h"
 
@@ -16,16 +18,29 @@ FontLibrary& FontLibrary::Get() {
 FontLibrary::~FontLibrary() { Clear(); }
 
 void FontLibrary::SetFont(std::shared_ptr<const std::vector<std::uint8_t>> bytes, int faceIndex) {
-  Clear();
+  CloseSizes();
   bytes_ = std::move(bytes);
   faceIndex_ = faceIndex;
 }
 
-void FontLibrary::Clear() {
-  for (auto& entry : sizes_) TTF_CloseFont(entry.second);
+void FontLibrary::SetLatinFont(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+  CloseSizes();
+  latinBytes_ = std::move(bytes);
+}
+
+void FontLibrary::CloseSizes() {
+  std::set<TTF_Font*> open;  // a Latin size without a Latin face shares its CJK font
+  for (auto& entry : sizes_)
+    if (entry.second) open.insert(entry.second);
+  for (TTF_Font* font : open) TTF_CloseFont(font);
   sizes_.clear();
+}
+
+void FontLibrary::Clear() {
+  CloseSizes();
   bytes_.reset();
-  reportedMissing_ = false;
+  latinBytes_.reset();
+  reportedMissing_ = reportedNoLatin_ = false;
 }
 
 bool FontLibrary::FindGameFont() {
@@ -34,7 +49,10 @@ bool FontLibrary::FindGameFont() {
     if (archive->Contains(file)) {
       bytes_ = archive->LoadFont(kGameFont);
       faceIndex_ = 0;
-      if (bytes_) return true;
+      if (!bytes_) continue;
+      if (!latinBytes_ && archive->Contains(std::string("fonts/") + kLatinFont + ".ttf"))
+        latinBytes_ = archive->LoadFont(kLatinFont);
+      return true;
     }
   return false;
 }
@@ -46,16 +64,23 @@ bool FontLibrary::HasFont() {
   return false;
 }
 
-TTF_Font* FontLibrary::Font(int pixelSize, bool bold, int outline) {
-  const auto key = std::make_tuple(pixelSize, bold, outline);
+TTF_Font* FontLibrary::Font(FontFace face, int pixelSize, bool bold, int outline) {
+  const auto key = std::make_tuple(face, pixelSize, bold, outline);
   if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
   if (!HasFont()) return nullptr;
+  if (face == FontFace::Latin && !latinBytes_) {
+    if (!reportedNoLatin_) Log::Error("text: the font archive holds no Latin face; the CJK face draws Latin text");
+    reportedNoLatin_ = true;
+    return sizes_[key] = Font(FontFace::Cjk, pixelSize, bold, outline);
+  }
+  const auto& bytes = face == FontFace::Latin ? latinBytes_ : bytes_;
+  const int index = face == FontFace::Latin ? 0 : faceIndex_;
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("text: SDL_ttf does not start: ") + TTF_GetError());
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
-  TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, index) : nullptr;
   if (!font) {
     Log::Error("text: the game font does not open at size " + std::to_string(pixelSize) + ": " + TTF_GetError());
     return sizes_[key] = nullptr;

@@ -3,35 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/render/TextRuns.h"
+
 namespace platform {
 namespace {
-
-struct Glyph {
-  std::string_view bytes;
-  char32_t code;
-};
-
-std::vector<Glyph> Decode(std::string_view text) {
-  std::vector<Glyph> glyphs;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (i + n > text.size()) n = 1;  // a cut sequence counts as single bytes
-    char32_t code = n == 1 ? lead : lead & (0x7F >> n);
-    for (size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    glyphs.push_back({text.substr(i, n), code});
-    i += n;
-  }
-  return glyphs;
-}
-
-bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, punctuation, kana, ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul
-         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-         (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-         (c >= 0x20000 && c <= 0x2FFFF);   // extension ideographs
-}
 
 bool IsClosing(char32_t c) {
   static constexpr std::u32string_view closing = U"，。！？、；：）》」』】〉”’…—·,.!?;:)]}%";
@@ -57,7 +32,7 @@ std::string Trimmed(const std::string& s) {
 }
 
 // Splits one paragraph into pieces that must stay together.
-std::vector<std::string> Pieces(const std::vector<Glyph>& glyphs) {
+std::vector<std::string> Pieces(const std::vector<DecodedChar>& glyphs) {
   std::vector<std::string> pieces;
   std::string piece;
   for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -70,7 +45,7 @@ std::vector<std::string> Pieces(const std::vector<Glyph>& glyphs) {
 void BreakParagraph(const std::string& paragraph, int maxWidth, const MeasureText& measure, std::vector<std::string>& lines) {
   std::string line;
   auto fits = [&](const std::string& s) { return measure(Trimmed(s)) <= maxWidth; };
-  for (const std::string& piece : Pieces(Decode(paragraph))) {
+  for (const std::string& piece : Pieces(DecodeUtf8(paragraph))) {
     if (fits(line + piece)) {
       line += piece;
       continue;
@@ -78,7 +53,7 @@ void BreakParagraph(const std::string& paragraph, int maxWidth, const MeasureTex
     if (!Trimmed(line).empty()) lines.push_back(Trimmed(line));
     line.clear();
     // A piece wider than a whole line is cut between its characters.
-    for (const Glyph& g : Decode(piece)) {
+    for (const DecodedChar& g : DecodeUtf8(piece)) {
       if (!line.empty() && !fits(line + std::string(g.bytes))) lines.push_back(Trimmed(std::exchange(line, {})));
       line += g.bytes;
     }

@@ -204,8 +204,7 @@ void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
 void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float pixelsPerUnit) {
   const auto& label = static_cast<const Label&>(*item.graphic);
   const Rect r = label.gameObject()->LocalRect();
-  const int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelsPerUnit));
-  const TextImage* text = texts_.Get(label, pixelSize, static_cast<int>(std::floor(r.w * pixelsPerUnit)));
+  const TextImage* text = texts_.Get(label, pixelsPerUnit);
   if (!text) return;
   const float w = text->width / pixelsPerUnit, h = text->height / pixelsPerUnit;
   const float outline = text->outlinePixels / pixelsPerUnit;

@@ -32,7 +32,10 @@ class Label : public Behaviour<Label, Graphic> {
  public:
   Label() { raycastTarget = false; }
   std::string text;  // UTF-8
-  int fontSize = 40;
+  int fontSize = 40;      // canvas units
+  // The smallest size the text may shrink to so that its lines fit the rect's height (0: the
+  // text keeps fontSize and may overflow).
+  int minFontSize = 0;
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = true;
   bool bold = false;

@@ -2,8 +2,11 @@
 // the start screen, the difficulty selection, the tutorial, the result panel, the help panel
 // and the message box. The start screen is shown first; everything else waits hidden.
 #include "ads/AddAdProviders.h"
+#include "ads/AdsManager.h"
+#include "game/GameSprites.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
+#include "platform/ads/HouseAdCard.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +19,7 @@
 #include "startup/scenes/MainQX03Panels.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
+#include "startup/scenes/SceneReferences.h"
 
 namespace startup {
 
@@ -74,8 +78,12 @@ void BuildMainQX03(platform::World& world) {
   hub->messageBox = platform::Ref<screens::QX03MessageBox>(BuildMessageBox(canvas));
   // The two ad providers register with the ad registry before their first frame.
   ads::AddAdProviders(managers);
+  // The networks' house-ad card is drawn with the game's own UI art, looked up when it opens.
+  platform::adnet::SetHouseAdSpriteSource([](const std::string& name) { return game::GameSprites::UI(name); });
+  game::QX03Manager::SetAdRequest([] { ads::AdsManager::Show(nullptr, false); });
 
   BindKeys();
+  refs::CheckGameScene(world);
 }
 
 }  // namespace startup

@@ -198,12 +198,13 @@ TEST_F(RenderOffscreenTest, NarrowLabelsWrapChineseBetweenCharacters) {
   TextTextures texts(offscreen->ui().sdl());
   auto* label = Box(canvas, 0, 0, 70, 100)->AddComponent<Label>();
   label->text = "烤串好吃烤串好吃";  // no spaces at all
-  const TextImage* wrapped = texts.Get(*label, 30, 70);
+  label->fontSize = 30;
+  const TextImage* wrapped = texts.Get(*label, 1.0f);
   ASSERT_TRUE(wrapped);
   const int wrappedHeight = wrapped->height;
   EXPECT_LE(wrapped->width, 70);
   label->wrap = false;
-  const TextImage* single = texts.Get(*label, 30, 70);
+  const TextImage* single = texts.Get(*label, 1.0f);
   ASSERT_TRUE(single);
   EXPECT_GT(single->width, 200);
   EXPECT_GE(wrappedHeight, 3 * single->height) << "four lines of two characters";

@@ -1,0 +1,40 @@
+#pragma once
+// A game in progress as it stood after its last completed step: everything needed to open the
+// board again exactly so, in the game's own binary encoding (a contract class of the data
+// framework). Lists are flat numbers so the file stays small and plain.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/serializer/ClassInfo.h"
+#include "engine/serializer/Collections.h"
+
+namespace game {
+
+struct QX03SavedGame {
+  static const ProtoBuf::ClassInfo& Class();
+  static constexpr std::int32_t kVersion = 1;
+  static constexpr int kLaneFields = 3;      // kind, row, countdown
+  static constexpr int kCustomerFields = 5;  // present, id, patience, face, called the next one
+
+  std::int32_t version = kVersion;
+  std::int32_t diff = 1;
+  std::int32_t gridNum = 0;
+  std::int32_t lineNum = 0;
+  std::optional<std::vector<std::int32_t>> lanes;
+  std::optional<std::vector<std::int32_t>> skewer;
+  std::optional<std::vector<std::int32_t>> customers;  // one group per slot
+  std::int32_t nowPlayerId = 0;
+  std::int32_t playerId = 0;
+  std::int32_t maxPlayerNum = 0;
+  std::int32_t playerNum = 0;
+  std::int32_t playerCmpNum = 0;
+  std::int32_t createPlayerNum = 0;
+  std::int32_t score = 0;
+  std::int32_t hintsLeft = 0;
+  std::int32_t noviceIndex = -1;  // -1: the tutorial is not on view
+  std::int32_t noviceStep = 0;
+  ProtoBuf::NullableString generator;
+};
+
+}  // namespace game
