@@ -1,7 +1,5 @@
 // An atlas page image: checked against a frame table of the size its header declares, then
-// decoded as the renderer would decode it.
-#include <SDL.h>
-
+// decoded (and halved) as a renderer makes its texture.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +8,7 @@
 #include "Quiet.h"
 #include "platform/assets/PngHeader.h"
 #include "platform/assets/SpriteAtlas.h"
+#include "platform/render/ImageDecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QuietLog quiet;
@@ -23,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   auto atlas = platform::SpriteAtlas::Parse("Fuzz", table, std::move(png), &error);
   if (!atlas) return 0;
-  if (SDL_Surface* surface = atlas->page()->Surface()) {
-    if (surface->w <= 0 || surface->h <= 0) __builtin_trap();
+  const auto& bytes = *atlas->page()->png();
+  if (platform::PixelImage image = platform::DecodeImage(bytes.data(), bytes.size(), &error)) {
+    if (image.width <= 0 || image.height <= 0 || image.pitch < image.width * 4) __builtin_trap();
+    platform::HalveImage(image);
   }
   return 0;
 }
