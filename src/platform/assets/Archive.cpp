@@ -153,7 +153,12 @@ std::shared_ptr<AudioClip> Archive::LoadClip(const std::string& clipName, std::s
     return it->second;
   }
   std::shared_ptr<AudioClip> clip;
-  if (auto bytes = Read("audio/" + clipName + ".wav", kMaxClip, error)) clip = AudioClip::FromWav(clipName, std::move(*bytes), error);
+  if (Contains("audio/" + clipName + ".ogg")) {  // the music, streamed
+    if (auto bytes = Read("audio/" + clipName + ".ogg", kMaxClip, error))
+      clip = AudioClip::FromOggVorbis(clipName, std::move(*bytes), error);
+  } else if (auto bytes = Read("audio/" + clipName + ".wav", kMaxClip, error)) {
+    clip = AudioClip::FromWav(clipName, std::move(*bytes), error);
+  }
   if (!clip) failedLoads_["audio/" + clipName] = *error;
   clips_[clipName] = clip;
   return clip;

@@ -4,7 +4,7 @@
 //
 //   atlases/<Atlas>.png + atlases/<Atlas>.json   GetAtlas("<Atlas>")
 //   fonts/<Font>.otf (or .ttf)                   LoadFont("<Font>")
-//   audio/<clip>.wav                             LoadAudioClip("<clip>")
+//   audio/<clip>.ogg (or .wav)                   LoadAudioClip("<clip>")
 //   any path                                     ReadBytes("<path>")
 //
 // A file that cannot be read (missing, damaged, or declaring more bytes than a file of its kind
