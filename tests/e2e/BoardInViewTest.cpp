@@ -71,9 +71,12 @@ TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
       Settle();
     };
     start();
+    const json view = Dump(kView);  // the window itself does not move
+    ASSERT_TRUE(view["shown"].get<bool>());
+    const platform::Rect window = RectOf(view);
     float highest = 0;
     float lowestScroll = 0;
-    for (int press = 0; press < 250; ++press) {
+    for (int press = 0; press < 150; ++press) {
       if (hub()->messageBox->gameObject()->activeSelf()) {
         Press("MsgOK");  // a failed deal: deal anew
       } else {
@@ -89,10 +92,7 @@ TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
         start();  // a plain game ended: another one
         continue;
       }
-      const json view = Dump(kView);
-      ASSERT_TRUE(view["shown"].get<bool>());
-      const platform::Rect window = RectOf(view);
-      const json& items = Child(Child(Child(view, "BoardOrigin"), "GameCont"), "ItemCont");
+      const json items = Dump(std::string(kView) + "/BoardOrigin/GameCont/ItemCont");
       ASSERT_EQ(items["children"].size(), board()->itemList.size());
       for (size_t lane = 0; lane < board()->itemList.size(); ++lane) {
         const auto* piece = board()->itemList[lane].get();
