@@ -173,9 +173,11 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   ad->gameObject()->SetActive(false);
   hint->adObj = RefOf(ad->gameObject());
 
-  SceneObject* tip = Node("HintTip", panel, {0, kBoardCentreY + 470}, {640, 120});
+  // Near the top of the window, where the rows are mostly empty, below the fail line at home.
+  constexpr float kTipY = kBoardCentreY + kBoardView.y * kBoardScale / 2 - 150;
+  SceneObject* tip = Node("HintTip", panel, {0, kTipY}, {640, 150});
   UIImage(tip, "HintTip", kCharcoal)->raycastTarget = false;
-  auto* tipText = Text(Node("HintTipTxt", tip, {30, 0}, {520, 100}), "", 36, kGold);
+  auto* tipText = Text(Node("HintTipTxt", tip, {30, 4}, {520, 116}), "", 32, kGold);
   tipText->bold = true;
   hint->tipTxt = RefOf(tipText);
   tip->SetActive(false);
