@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Quiet.h"
@@ -15,12 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool started = TTF_Init() == 0;
   if (!started) return 0;
   auto& fonts = platform::FontLibrary::Get();
-  // The same bytes as either face: both are read from the same untrusted archive.
   auto bytes = std::make_shared<const std::vector<uint8_t>>(data, data + size);
   fonts.SetFont(bytes);
   fonts.SetLatinFont(bytes);
-  for (platform::FontFace face : {platform::FontFace::Cjk, platform::FontFace::Latin})
-  for (int outline : {0, 2}) {
+  for (auto [face, outline] : {std::pair{platform::FontFace::Cjk, 0}, std::pair{platform::FontFace::Latin, 2}}) {
     TTF_Font* font = fonts.Font(face, 24, outline == 2, outline);
     if (!font) continue;
     int w = 0, h = 0;

@@ -1,5 +1,5 @@
 // An atlas page image: checked against a frame table of the size its header declares, then
-// decoded as the renderer would decode it.
+// decoded (and halved) as a renderer makes its texture.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto atlas = platform::SpriteAtlas::Parse("Fuzz", table, std::move(png), &error);
   if (!atlas) return 0;
   const auto& bytes = *atlas->page()->png();
-  std::string decodeError;
-  if (const platform::PixelImage image = platform::DecodeImage(bytes.data(), bytes.size(), &decodeError)) {
-    if (image.width <= 0 || image.height <= 0) __builtin_trap();
+  if (platform::PixelImage image = platform::DecodeImage(bytes.data(), bytes.size(), &error)) {
+    if (image.width <= 0 || image.height <= 0 || image.pitch < image.width * 4) __builtin_trap();
+    platform::HalveImage(image);
   }
   return 0;
 }

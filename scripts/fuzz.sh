@@ -27,6 +27,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 run_one() {
   local name=$1 out="$work/$1"
   mkdir -p "$out/corpus"

@@ -2,19 +2,23 @@
 # Installs the Debian 12 packages the build, the tests and the asset pipeline need.
 # Only what is missing is installed, with sudo when not root. `install-deps.sh web` adds what the
 # web page needs: Debian's Emscripten, the source-package tools, chromium for the browser tests
-# and npm (unless a node with npm is already there).
+# and npm (unless a node with npm is already there). `install-deps.sh package` adds the tools that
+# build and check the Debian package (scripts/package.sh, scripts/package-test.sh).
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git python3
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libzip-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libzip-dev libpng-dev
   nlohmann-json3-dev libssl-dev libstb-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
-  fonts-noto-cjk fonts-noto-core librsvg2-bin python3-fonttools python3-pil zip
+  fonts-noto-cjk fonts-noto-core librsvg2-bin python3-fonttools python3-pil zip vorbis-tools pngquant zopfli
   xvfb x11-apps imagemagick xdotool
 )
 if [ "${1:-}" = web ]; then
   packages+=(emscripten dpkg-dev chromium)
   command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "${1:-}" = package ]; then
+  packages+=(dpkg-dev file fakeroot lintian desktop-file-utils appstream)
 fi
 missing=()
 for p in "${packages[@]}"; do

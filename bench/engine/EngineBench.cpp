@@ -1,6 +1,8 @@
-// One run compares our byte serializer with nlohmann-json's MessagePack on the same rows, and
-// the table store with SQLite on saving and loading 100,000 rows, then prints the ratios
-// (ours / theirs: below 1 means we are faster).
+// One run compares our byte serializer with nlohmann-json's MessagePack on the same rows (as maps
+// with key strings, and as arrays without them: the fair match for a format that writes field
+// numbers), and the table store with SQLite (default journal and WAL) on saving and loading
+// 100,000 rows, then prints the ratios of the medians of repetitions (ours / theirs: below 1
+// means we are faster).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -70,6 +72,19 @@ json ToJson(const PlayerRecord& r) {
   return json{{"id", r.id}, {"name", *r.name}, {"score", r.score}, {"ratio", r.ratio}, {"vip", r.vip}, {"levels", *r.levels}};
 }
 
+json ToJsonArray(const PlayerRecord& r) { return json::array({r.id, *r.name, r.score, r.ratio, r.vip, *r.levels}); }
+
+PlayerRecord FromJsonArray(const json& j) {
+  PlayerRecord r;
+  r.id = j.at(0).get<int32_t>();
+  r.name = j.at(1).get<std::string>();
+  r.score = j.at(2).get<int64_t>();
+  r.ratio = j.at(3).get<double>();
+  r.vip = j.at(4).get<bool>();
+  r.levels = j.at(5).get<std::vector<int32_t>>();
+  return r;
+}
+
 PlayerRecord FromJson(const json& j) {
   PlayerRecord r;
   r.id = j.at("id").get<int32_t>();
@@ -90,6 +105,20 @@ void BM_EncodeOurs(benchmark::State& state) {
 void BM_EncodeMsgPack(benchmark::State& state) {
   for (auto _ : state)
     for (const PlayerRecord& r : Records()) benchmark::DoNotOptimize(json::to_msgpack(ToJson(r)));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_EncodeMsgPackArray(benchmark::State& state) {
+  for (auto _ : state)
+    for (const PlayerRecord& r : Records()) benchmark::DoNotOptimize(json::to_msgpack(ToJsonArray(r)));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_DecodeMsgPackArray(benchmark::State& state) {
+  std::vector<std::vector<uint8_t>> encoded;
+  for (const PlayerRecord& r : Records()) encoded.push_back(json::to_msgpack(ToJsonArray(r)));
+  for (auto _ : state)
+    for (const auto& b : encoded) benchmark::DoNotOptimize(FromJsonArray(json::from_msgpack(b)));
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -165,9 +194,11 @@ void BM_TableLoad(benchmark::State& state) {
 
 class SqliteDb {
  public:
-  SqliteDb() {
-    const std::string file = BenchFolder() + "/bench.sqlite";
+  // WAL: the journal mode an app picks for speed (its commits write the log, not the database).
+  explicit SqliteDb(bool wal) {
+    const std::string file = BenchFolder() + (wal ? "/bench-wal.sqlite" : "/bench.sqlite");
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) std::exit(1);
+    if (wal) Exec("PRAGMA journal_mode=WAL");
     Exec("CREATE TABLE IF NOT EXISTS config(id INTEGER PRIMARY KEY, starCount INTEGER, bestScore INTEGER, stage INTEGER)");
   }
   ~SqliteDb() { sqlite3_close(db_); }
@@ -222,27 +253,30 @@ std::vector<std::shared_ptr<MGameConfig>> TableRows() {
 }
 
 void BM_SqliteSave(benchmark::State& state) {
-  SqliteDb db;
+  SqliteDb db(state.range(0) != 0);
   const auto rows = TableRows();
   for (auto _ : state) db.Save(rows);
   state.SetItemsProcessed(state.iterations() * kTableRows);
 }
 
 void BM_SqliteLoad(benchmark::State& state) {
-  SqliteDb db;
+  SqliteDb db(state.range(0) != 0);
   db.Save(TableRows());
   for (auto _ : state) benchmark::DoNotOptimize(db.Load().size());
   state.SetItemsProcessed(state.iterations() * kTableRows);
 }
 
-BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EncodeMsgPack)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DecodeMsgPack)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TableSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteLoad)->Unit(benchmark::kMillisecond);
+constexpr int kRepetitions = 5;
+BENCHMARK(BM_EncodeOurs)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_EncodeMsgPack)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_EncodeMsgPackArray)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_DecodeMsgPack)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_DecodeMsgPackArray)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_TableSave)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_SqliteSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(BM_SqliteLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 
@@ -252,10 +286,16 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  reporter.PrintRatio("encode vs MessagePack", "BM_EncodeOurs", "BM_EncodeMsgPack");
-  reporter.PrintRatio("decode vs MessagePack", "BM_DecodeOurs", "BM_DecodeMsgPack");
-  reporter.PrintRatio("save 100k rows vs SQLite", "BM_TableSave", "BM_SqliteSave");
-  reporter.PrintRatio("load 100k rows vs SQLite", "BM_TableLoad", "BM_SqliteLoad");
+  reporter.PrintRatio("encode vs MessagePack (maps)", "BM_EncodeOurs", "BM_EncodeMsgPack");
+  reporter.PrintRatio("encode vs MessagePack as arrays", "BM_EncodeOurs", "BM_EncodeMsgPackArray");
+  reporter.PrintRatio("decode vs MessagePack (maps)", "BM_DecodeOurs", "BM_DecodeMsgPack");
+  reporter.PrintRatio("decode vs MessagePack as arrays", "BM_DecodeOurs", "BM_DecodeMsgPackArray");
+  reporter.PrintRatio("save 100k rows vs SQLite", "BM_TableSave", "BM_SqliteSave/0");
+  reporter.PrintRatio("load 100k rows vs SQLite", "BM_TableLoad", "BM_SqliteLoad/0");
+  reporter.PrintSumRatio("save + load vs SQLite", "BM_TableSave", "BM_TableLoad", "BM_SqliteSave/0", "BM_SqliteLoad/0");
+  reporter.PrintRatio("save 100k rows vs SQLite WAL", "BM_TableSave", "BM_SqliteSave/1");
+  reporter.PrintRatio("load 100k rows vs SQLite WAL", "BM_TableLoad", "BM_SqliteLoad/1");
+  reporter.PrintSumRatio("save + load vs SQLite WAL", "BM_TableSave", "BM_TableLoad", "BM_SqliteSave/1", "BM_SqliteLoad/1");
   FreshDatabase();
   std::error_code ec;
   std::filesystem::remove_all(BenchFolder(), ec);

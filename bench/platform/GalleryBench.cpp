@@ -1,147 +1,114 @@
-// What the scene graph costs on screen: one frame of the Gallery scene (its update and its draw
-// into an offscreen surface) against the same sprites and texts drawn with plain SDL2 calls from
-// a list prepared beforehand, with the ratio printed; and the time from start to the first drawn
-// frame (archives checked and opened, scene built, atlases and font read, first frame drawn).
+// What the scene graph costs on screen: one frame (update and draw into an offscreen surface) of
+// the Gallery and of the busiest board (the hardest endless game after a run of turns), against
+// a replay of the very SDL calls our renderer made for that frame (tints, clips and geometry
+// included), with the ratios printed; and the time from start to the first drawn frame.
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <map>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "SdlCallRecorder.h"
 #include "support/RatioReporter.h"
+#include "app/GameRegistry.h"
+#include "game/QX03Manager.h"
 #include "platform/Log.h"
 #include "platform/System.h"
-#include "platform/assets/AtlasPage.h"
 #include "platform/assets/PackageArchives.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/driver/Driver.h"
 #include "platform/render/FontLibrary.h"
-#include "platform/render/ImageDecode.h"
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "screens/QX03MessageBox.h"
+#include "screens/QX03NovicePanel.h"
+#include "startup/Main.h"
+#include "startup/scenes/BootScene.h"
 
 namespace {
 using platform::World;
 
-void StartGallery() {
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) World::Get().Frame(platform::Time::kHeadlessDeltaTime);
+}
+
+void FreshWorld() {
   World::Get().Reset();
   platform::EventSystem::Get().Clear();
   platform::FontLibrary::Get().Clear();
   platform::Screen::Set(1080, 1920);
   World::Get().inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
-  World::Get().LoadScene("Gallery");
 }
 
-void BM_GalleryFrame(benchmark::State& state) {
-  StartGallery();
+void StartGallery() {
+  FreshWorld();
+  World::Get().LoadScene("Gallery");
+  Frames(1);
+}
+
+// The real start-up (splash, archives), then the hardest endless game after 40 turns: the board
+// with the most pieces, customers and effects.
+void StartBusiestBoard() {
+  FreshWorld();
+  platform::Random::Seed(11);
+  World::Get().LoadScene(startup::kBootScene);
+  for (int i = 0; i < 2000 && World::Get().sceneName() != startup::Main::kGameScene; ++i) Frames(1);
+  Frames(30);
+  game::QX03Manager* hub = game::Hub();
+  if (!hub) return;
+  hub->OnStartGame(game::GameDiff_QX03::Diff07);
+  if (hub->novicePanel) hub->novicePanel->OnHide();
+  platform::Driver driver([] { Frames(1); });
+  std::ostringstream answers;
+  for (int turn = 0; turn < 40; ++turn) {
+    const bool dialog = hub->messageBox && hub->messageBox->gameObject()->activeSelf();
+    driver.Execute(dialog ? "press MsgOK" : "press Next", answers);
+    Frames(20);
+  }
+}
+
+struct Scene {
+  const char* name;
+  std::function<void()> start;
+};
+const Scene kScenes[] = {{"Gallery", StartGallery}, {"Board", StartBusiestBoard}};
+
+void BM_SceneFrame(benchmark::State& state) {
+  const Scene& scene = kScenes[state.range(0)];
+  state.SetLabel(scene.name);
+  scene.start();
   auto offscreen = platform::OffscreenRenderer::Create(1080, 1920);
-  World::Get().Frame(platform::Time::kHeadlessDeltaTime);
   offscreen->DrawFrame();  // textures made once, as a running game has them
   for (auto _ : state) {
-    World::Get().Frame(platform::Time::kHeadlessDeltaTime);
+    Frames(1);
     offscreen->DrawFrame();
   }
   World::Get().Reset();
 }
 
-// The Gallery's first page as plain draw calls: rectangles, sprite copies and text textures,
-// placed where the scene puts them, made once.
-class RawPicture {
- public:
-  explicit RawPicture(SDL_Renderer* renderer) : renderer_(renderer) {
-    StartGallery();
-    World::Get().Frame(platform::Time::kHeadlessDeltaTime);
-    for (const platform::DrawItem& item : platform::BuildDrawList()) Add(item);
-    World::Get().Reset();
-  }
-  ~RawPicture() {
-    for (auto& [page, texture] : pages_) SDL_DestroyTexture(texture);
-    for (auto& op : ops_)
-      if (op.text) SDL_DestroyTexture(op.texture);
-  }
-  void Draw() const {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    for (const Op& op : ops_) {
-      if (!op.texture) {
-        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
-        SDL_RenderFillRect(renderer_, &op.dst);
-      } else {
-        SDL_RenderCopy(renderer_, op.texture, op.text ? nullptr : &op.src, &op.dst);
-      }
-    }
-  }
-  size_t size() const { return ops_.size(); }
-
- private:
-  struct Op {
-    SDL_Texture* texture = nullptr;
-    bool text = false;
-    SDL_Rect src{}, dst{};
-    SDL_Color color{};
-  };
-  // Pixel rectangle of an item's rect (the gallery turns nothing; its canvas scale is 1 here).
-  static SDL_Rect PixelsOf(const platform::DrawItem& item) {
-    const platform::Rect r = item.graphic->gameObject()->LocalRect();
-    const platform::Vec2 lo = item.toCanvas.Apply({r.x, r.y}), hi = item.toCanvas.Apply({r.x + r.w, r.y + r.h});
-    return {int(std::lround(lo.x)), int(std::lround(1920 - hi.y)), int(std::lround(hi.x - lo.x)),
-            int(std::lround(hi.y - lo.y))};
-  }
-  void Add(const platform::DrawItem& item) {
-    Op op;
-    op.dst = PixelsOf(item);
-    const platform::Color c = item.graphic->color;
-    op.color = {Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)};
-    if (auto* image = dynamic_cast<const platform::Image*>(item.graphic)) {
-      if (const platform::Sprite* sprite = image->sprite.get()) {
-        op.texture = PageTexture(*sprite->page);
-        op.src = {sprite->x, sprite->y, sprite->w, sprite->h};
-        const float fit = std::min(float(op.dst.w) / sprite->w, float(op.dst.h) / sprite->h);
-        const int w = int(sprite->w * fit), h = int(sprite->h * fit);
-        op.dst = {op.dst.x + (op.dst.w - w) / 2, op.dst.y + (op.dst.h - h) / 2, w, h};
-      }
-    } else if (auto* label = dynamic_cast<const platform::Label*>(item.graphic)) {
-      TTF_Font* font = platform::FontLibrary::Get().Font(platform::FontFace::Cjk, label->fontSize, false, 0);
-      SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, label->text.c_str(), op.color) : nullptr;
-      if (!s) return;
-      op.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      op.text = true;
-      op.dst = {op.dst.x + (op.dst.w - s->w) / 2, op.dst.y + (op.dst.h - s->h) / 2, s->w, s->h};
-      SDL_FreeSurface(s);
-    }
-    ops_.push_back(op);
-  }
-  SDL_Texture* PageTexture(const platform::AtlasPage& page) {
-    auto& texture = pages_[&page];
-    if (texture) return texture;
-    std::string error;
-    const platform::PixelImage image = platform::DecodeImage(page.png()->data(), page.png()->size(), &error);
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    SDL_UpdateTexture(texture, nullptr, image.pixels, image.pitch);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
-  }
-  SDL_Renderer* renderer_;
-  std::vector<Op> ops_;
-  std::map<const platform::AtlasPage*, SDL_Texture*> pages_;
-};
-
+// The same frame as SDL calls alone: those our renderer made for it, recorded once and replayed
+// on the same renderer with the same textures.
 void BM_RawSdlFrame(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    RawPicture picture(renderer);
-    state.counters["draw_calls"] = double(picture.size());
-    for (auto _ : state) picture.Draw();
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  const Scene& scene = kScenes[state.range(0)];
+  state.SetLabel(scene.name);
+  scene.start();
+  auto offscreen = platform::OffscreenRenderer::Create(1080, 1920);
+  offscreen->DrawFrame();
+  Frames(1);
+  std::vector<bench::SdlOp> calls;
+  bench::StartRecording(&calls);
+  offscreen->DrawFrame();
+  bench::StopRecording();
+  state.counters["sdl_calls"] = double(calls.size());
+  for (auto _ : state) bench::Replay(offscreen->ui().sdl(), calls);
+  World::Get().Reset();
 }
 
 void BM_StartToFirstFrame(benchmark::State& state) {
@@ -153,7 +120,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
       return;
     }
     StartGallery();
-    World::Get().Frame(platform::Time::kHeadlessDeltaTime);
     auto offscreen = platform::OffscreenRenderer::Create(1080, 1920);
     offscreen->DrawFrame();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -161,8 +127,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_RawSdlFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
@@ -172,11 +138,13 @@ int main(int argc, char** argv) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::Log::SetEcho(false);
   platform::System::SetStreamingAssetsPathOverride(std::string(SKEWERS_PACKAGE_DIR));
+  app::RegisterGame();
   benchmark::Initialize(&argc, argv);
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
-  reporter.PrintRatio("Gallery frame vs plain SDL2 (ours/raw)", "BM_GalleryFrame", "BM_RawSdlFrame");
+  reporter.PrintRatio("Gallery frame vs its SDL calls alone", "BM_SceneFrame/0", "BM_RawSdlFrame/0");
+  reporter.PrintRatio("busiest board frame vs its SDL calls alone", "BM_SceneFrame/1", "BM_RawSdlFrame/1");
   benchmark::Shutdown();
   return 0;
 }

@@ -1,8 +1,9 @@
 // Preloaded into a windowed run by window_bench.py (LD_PRELOAD), it times every frame the game
 // presents without touching the game: a frame's work is the time between two presents less the
 // time the loop slept in SDL's waits, plus the present itself. At exit it writes JSON to
-// $SKEWERS_FRAME_PROBE: the time from start to the first present and every frame's work in
-// milliseconds, in order (the first present's frame first).
+// $SKEWERS_FRAME_PROBE: the time from start to the first present, and for every present in order
+// its frame's work in milliseconds and the monotonic clock's seconds when it ended (the clock of
+// Python's time.monotonic(), so the bench can tell which frames came after the splash).
 #include <SDL.h>
 #include <dlfcn.h>
 #include <pthread.h>
@@ -21,7 +22,7 @@ struct Probe {
   Clock::time_point lastPresentEnd{};
   double sleptMs = 0;        // inside SDL's waits since the last present
   double firstPresentMs = -1;
-  std::vector<double> frames;
+  std::vector<double> frames, endedAt;
 
   ~Probe() {
     const char* out = std::getenv("SKEWERS_FRAME_PROBE");
@@ -30,6 +31,8 @@ struct Probe {
     if (!f) return;
     std::fprintf(f, "{\"firstPresentMs\": %.2f, \"frameMs\": [", firstPresentMs);
     for (size_t i = 0; i < frames.size(); ++i) std::fprintf(f, "%s%.2f", i ? ", " : "", frames[i]);
+    std::fprintf(f, "], \"endedAt\": [");
+    for (size_t i = 0; i < endedAt.size(); ++i) std::fprintf(f, "%s%.6f", i ? ", " : "", endedAt[i]);
     std::fprintf(f, "]}\n");
     std::fclose(f);
   }
@@ -66,6 +69,7 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   const auto now = Clock::now();
   if (p.firstPresentMs < 0) p.firstPresentMs = Ms(now - p.loaded);
   p.frames.push_back(p.lastPresentEnd == Clock::time_point{} ? p.firstPresentMs : Ms(now - p.lastPresentEnd) - p.sleptMs);
+  p.endedAt.push_back(std::chrono::duration<double>(now.time_since_epoch()).count());  // CLOCK_MONOTONIC
   p.lastPresentEnd = now;
   p.sleptMs = 0;
 }

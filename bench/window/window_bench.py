@@ -100,8 +100,8 @@ def one_run(build, display, idle):
         # The splash plays until the game scene loads, at the end of the frame that first draws it.
         state = game.run("frames 1")
         while state["scene"] == "Boot" and state["frame"] < 5000:
+            splash_over_after = time.monotonic()  # the frame begun after this may load the scene
             state = game.run("frames 1")
-        first_after_splash = state["frame"]  # presents and world frames go one for one
         game.run("wait 1")
         figures = {"idle CPU, start screen (%)": game.idle_cpu(idle)}
         game.run("press Help")
@@ -117,7 +117,7 @@ def one_run(build, display, idle):
             probe = json.load(f)
         figures["peak RssAnon (MB)"] = game.peak_anon_kb / 1024
         figures["peak RSS (MB)"] = peak_rss_kb / 1024
-        after = probe["frameMs"][first_after_splash - 1:]
+        after = [ms for ms, at in zip(probe["frameMs"], probe["endedAt"]) if at > splash_over_after]
         probe["slowestMs"] = sorted(((round(ms, 1), i) for i, ms in enumerate(after)), reverse=True)[:5]
         figures["longest frame after the splash (ms)"] = max(after)
         figures["first present (ms)"] = probe["firstPresentMs"]

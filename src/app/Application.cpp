@@ -83,7 +83,7 @@ int Run(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::cout << "skewers 0.1.0\n";
+    std::cout << "skewers " SKEWERS_VERSION "\n";
     return 0;
   }
   ApplyOptions(options);

@@ -3,6 +3,7 @@
 // Page Up/Down and Space) turn the pages. The header line in both languages checks the font.
 #include "devscenes/GalleryScene.h"
 #include "platform/core/World.h"
+#include "startup/scenes/SceneReferences.h"
 #include "platform/driver/Driver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -75,6 +76,7 @@ void BuildGallery(platform::World& world) {
   for (platform::Key key : {platform::Key::Right, platform::Key::Down, platform::Key::PageDown, platform::Key::Space}) events.BindKey(key, "GalleryNext");
 
   sheet->AddComponent<GalleryState>()->board = platform::Ref<GalleryBoard>(board);
+  startup::refs::Check("GalleryBoard").Need("grid", board->grid).Need("pageLabel", board->pageLabel);
 }
 
 }  // namespace devscenes

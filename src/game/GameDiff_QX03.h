@@ -14,6 +14,7 @@ enum class GameDiff_QX03 : std::int32_t {
   Diff06 = 6,  // Advance, endless
   Diff07 = 7,  // Hard, endless
 };
+inline constexpr int kDiffCount = 7;
 
 // "Diff01" … "Diff07"; "Diff" + the value for anything out of range.
 std::string DiffName(GameDiff_QX03 diff);

@@ -103,6 +103,7 @@ void QX03GamePanel::AddScore() {
   const std::int32_t sum = rules::SkewerScore(RulesBoard(), m);
   QX03Manager* hub = Hub();
   hub->AddScore(sum);
+  if (slot) slot->ShowScore(sum, m);
   if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub->score);
   if (maxScoreTxt)
     maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));

@@ -52,7 +52,8 @@ void QX03Manager::onStart() {
 }
 
 void QX03Manager::onDestroy() {
-  platform::PlayerPrefs::OnSaveProblem(nullptr);
+  // A newer hub (the scene loaded again) keeps the notice it set up.
+  if (const QX03Manager* current = Instance(); !current || current == this) platform::PlayerPrefs::OnSaveProblem(nullptr);
   FlushSave();
 }
 
@@ -121,11 +122,15 @@ void QX03Manager::OnShowHelpPanel() { Show(helpPanel); }
 
 void QX03Manager::OnGameOver(bool isOpen) {
   EndSavedGame();
+  unlockedByGame.clear();
   if (isOpen) {
     using services::QX03UseDataManager;
     const int stored = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
     const int reached = nowDiff == GameDiff_QX03::Diff04 ? 99 : static_cast<int>(nowDiff);
     QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, std::max(reached, stored));
+    // Entry i of the selection (difficulty i + 1) is open from index i on.
+    for (int entry = stored + 1; entry <= std::min(reached, kDiffCount - 1); ++entry)
+      unlockedByGame.push_back(static_cast<GameDiff_QX03>(entry + 1));
   }
   Show(resultPanel);
 }
@@ -139,8 +144,9 @@ void QX03Manager::OnMoveGrid() {
 }
 
 void QX03Manager::AddScore(std::int32_t value) {
-  score += value;
   const int diff = static_cast<int>(nowDiff);
+  if (score == 0) bestBefore_ = services::QX03UseDataManager::GET_HISTORIC_SCORE(diff);  // a game's first points
+  score += value;
   if (services::QX03UseDataManager::GET_HISTORIC_SCORE(diff) < score)
     services::QX03UseDataManager::SET_HISTORIC_SCORE(diff, score);
 }

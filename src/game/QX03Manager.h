@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "game/GameDiff_QX03.h"
@@ -49,6 +50,8 @@ class QX03Manager : public platform::Component {
   // --- state
   std::int32_t score = 0;
   GameDiff_QX03 nowDiff = GameDiff_QX03::Diff01;
+  // The difficulties the end of the last game opened (for the result panel).
+  std::vector<GameDiff_QX03> unlockedByGame;
   std::int32_t moveItemNum = 0;
 
   // --- input gate
@@ -90,6 +93,8 @@ class QX03Manager : public platform::Component {
 
   // --- score and effect
   void AddScore(std::int32_t value);
+  // True when this game's score beat the best score stored before the game.
+  bool BeatBest() const { return score > 0 && score > bestBefore_; }
   void CreateCmpEffect(platform::Vec3 endPos, std::function<void()> action);
   // Releases the hold of the completion effect that has reached its customer.
   void ReleaseCmpEffectHold() { Release(cmpEffectHold_); }
@@ -125,6 +130,7 @@ class QX03Manager : public platform::Component {
   bool inGame_ = false;
   bool changed_ = false;
   Hold cmpEffectHold_;
+  std::int32_t bestBefore_ = 0;  // read at the game's first points
   static inline platform::Ref<QX03Manager> instance_;
   static inline std::function<void()> adRequest_;
 };

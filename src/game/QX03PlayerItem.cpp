@@ -58,6 +58,7 @@ void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
   SetShown(dialogObj, false);
   if (headImg) headImg->SetEnabled(true);
   ShowFace(1);
+  Arrive();
   ShowPatience();
   if (nowImg) nowImg->color = platform::Color::White();
   if (warningImg) warningImg->color = platform::Color::White();
@@ -164,7 +165,41 @@ void QX03PlayerItem::LeaveEvent() {
   if (QX03GamePanel* board = Board()) board->PlayerLeave();
 }
 
+void QX03PlayerItem::ShowScore(int points, int multiplier) {
+  if (ScorePopup* popup = scorePopup.get()) popup->Show(points, multiplier);
+}
+
+void QX03PlayerItem::Arrive() {
+  StopTween(arriveTween_);
+  if (!headImg) return;
+  platform::SceneObject* face = headImg->gameObject();
+  face->localScale = platform::Vec3::One();
+  arriveTween_ = platform::tween::ScaleTo(face, 0.2f, kArriveSeconds).From().SetEase(platform::Ease::OutBack);
+}
+
+void QX03PlayerItem::Leave() {
+  platform::Image* ghost = leavingImg.get();
+  if (!ghost || !headImg || !headImg->enabled() || !headImg->sprite) return;
+  StopTween(leaveMove_);
+  StopTween(leaveFade_);
+  platform::SceneObject* object = ghost->gameObject();
+  if (!leavingHome_) leavingHome_ = object->localPosition();
+  object->SetLocalPosition(*leavingHome_);
+  object->SetActive(true);
+  ghost->sprite = headImg->sprite;
+  ghost->color = platform::Color::White();
+  leaveMove_ = platform::tween::MoveLocal(object, *leavingHome_ + platform::Vec3{0, 70, 0}, kLeaveSeconds);
+  platform::Ref<platform::Image> self(ghost);
+  leaveFade_ = platform::tween::Fade(ghost, 0, kLeaveSeconds).OnComplete([self] {
+    if (platform::Image* image = self.get()) image->gameObject()->SetActive(false);
+  });
+}
+
 void QX03PlayerItem::CLearAll() {
+  if (ScorePopup* popup = scorePopup.get()) popup->Hide();
+  Leave();
+  StopTween(arriveTween_);
+  if (headImg) headImg->gameObject()->localScale = platform::Vec3::One();
   StopTween(nowTweener);
   StopTween(warningTweener);
   StopDialog();

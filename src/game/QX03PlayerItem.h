@@ -9,6 +9,7 @@
 
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerData.h"
+#include "game/ScorePopup.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
@@ -29,6 +30,12 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   platform::Ref<platform::Image> hpBar;
   // The bar's colour in each mood band, multiplier ×1 first (the bands of the help picture).
   std::vector<platform::Color> hpBarColors;
+  // "+N ×M" rising from the customer when a skewer for them scores.
+  platform::Ref<ScorePopup> scorePopup;
+  // A copy of the face that rises and fades when a customer leaves (the slot is free at once).
+  platform::Ref<platform::Image> leavingImg;
+  static constexpr float kArriveSeconds = 0.35f;  // a new customer pops in
+  static constexpr float kLeaveSeconds = 0.4f;
 
   std::shared_ptr<QX03PlayerData> data;
   bool isNull() const { return isNull_; }
@@ -47,6 +54,8 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   // Patience += value; true when the customer has just run out.
   bool UpdateState(int value);
   void ShowResult();
+  // What the skewer for this customer earned, and at which multiplier.
+  void ShowScore(int points, int multiplier);
   // A remark for 3 s, then callback; holds the board meanwhile.
   void ShowDialog(std::function<void()> callback);
   void CLearAll();
@@ -62,6 +71,12 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   void ShowPatience();
   void ShowWarning();
   void StopTween(std::optional<platform::Tween>& tween);
+  void Arrive();
+  void Leave();
+  std::optional<platform::Tween> arriveTween_;
+  std::optional<platform::Tween> leaveMove_;
+  std::optional<platform::Tween> leaveFade_;
+  std::optional<platform::Vec3> leavingHome_;
   QX03Manager::Hold dialogHold_;
   bool isNull_ = true;
 };

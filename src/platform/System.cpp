@@ -189,7 +189,7 @@ std::string StreamingAssetsPath() {
   if (StreamingOverride()) return WithSlash(*StreamingOverride());
   const std::string exe = WithSlash(ExecutableDir());
   if (fs::is_directory(exe + "StreamingAssets")) return exe + "StreamingAssets/";
-  return exe + "../share/skewers/StreamingAssets/";
+  return exe + "../share/skewers/";  // installed: bin/skewers beside share/skewers/
 }
 
 void SetPersistentDataPathOverride(std::optional<std::string> dir) { PersistentOverride() = std::move(dir); }

@@ -40,7 +40,8 @@ RuntimePlatform Platform();
 std::string DataPath();
 // Writable folder (preferences, tables); SDL's pref path unless --data-dir is given. Created on demand.
 std::string PersistentDataPath();
-// Read-only package folder holding the archives ("StreamingAssets" beside the share folder).
+// Read-only package folder holding the archives: --package-dir, else "StreamingAssets" beside
+// the program (a build tree), else "../share/skewers" from the program (an installed game).
 std::string StreamingAssetsPath();
 void SetPersistentDataPathOverride(std::optional<std::string> dir);
 void SetStreamingAssetsPathOverride(std::optional<std::string> dir);

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/core/Random.h"
 #include "screens/LanguageVariant.h"
+#include "services/QX03LanguageManager.h"
 
 namespace screens {
 
@@ -22,6 +23,27 @@ void QX03ResultPanel::OnShow() {
   const game::QX03Manager* hub = game::QX03Manager::Instance();
   if (scoreTxt) scoreTxt->text = "+ " + std::to_string(hub ? hub->score : 0);
   ShowLanguageVariant(titleCh, titleEn);
+  ShowAchievements();
+}
+
+void QX03ResultPanel::ShowAchievements() {
+  const game::QX03Manager* hub = game::QX03Manager::Instance();
+  const auto* texts = services::QX03LanguageManager::Instance();
+  if (auto* label = newBestTxt.get()) {
+    label->text = texts->GetString("新纪录!");
+    label->gameObject()->SetActive(hub && hub->BeatBest());
+  }
+  if (auto* label = unlockTxt.get()) {
+    std::string names;
+    for (game::GameDiff_QX03 diff : hub ? hub->unlockedByGame : std::vector<game::GameDiff_QX03>{}) {
+      std::string name = texts->GetString(game::DiffTitleKey(diff));
+      while (!name.empty() && name.back() == ' ') name.pop_back();  // "Easy " carries a space
+      if (!names.empty()) names += services::QX03LanguageManager::IsChinese() ? "、" : ", ";
+      names += name;
+    }
+    label->text = texts->GetString("解锁:") + names;
+    label->gameObject()->SetActive(!names.empty());
+  }
 }
 
 void QX03ResultPanel::MaybeShowAd(int above) {

@@ -1,5 +1,6 @@
 #pragma once
-// Shown over the board when a game ends: the points of that game, the title in the device's
+// Shown over the board when a game ends: the points of that game, "New best!" when they beat the
+// best score stored before it, the difficulties its end unlocked, the title in the device's
 // language, and three ways on (the same difficulty again, the difficulty selection, the start
 // screen). Each way may be followed by an ad, drawn at random after the new screen is up.
 #include "platform/ui/Graphic.h"
@@ -12,6 +13,8 @@ class QX03ResultPanel : public Panel<QX03ResultPanel> {
   platform::Ref<platform::Label> scoreTxt;
   platform::Ref<platform::Image> titleCh;
   platform::Ref<platform::Image> titleEn;
+  platform::Ref<platform::Label> newBestTxt;
+  platform::Ref<platform::Label> unlockTxt;
 
   // A draw in 0 … 99 above these asks for an ad.
   static constexpr int kRefreshAdAbove = 40;
@@ -25,6 +28,7 @@ class QX03ResultPanel : public Panel<QX03ResultPanel> {
   void OnCloseBtnEvent();
 
  private:
+  void ShowAchievements();
   // Asks for an ad, without callback and not forced, when a fresh draw is above `above`.
   static void MaybeShowAd(int above);
 };

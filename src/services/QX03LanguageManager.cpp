@@ -26,6 +26,8 @@ QX03LanguageManager::QX03LanguageManager()
           {"最高得分", "Max Score"},
           {"当前分数", "Score"},
           {"广告", "Ad"},
+          {"新纪录!", "New best!"},
+          {"解锁:", "Unlocked: "},
           {"很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!",
            "I'm sorry, but you didn't succeed. Let's start again before the customer leaves."},
           // Asked with the suffix "?": the English text carries none of its own, so the box

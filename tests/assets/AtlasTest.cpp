@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <array>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <unistd.h>
@@ -45,11 +47,30 @@ struct Frame {
   int x, y, w, h;
 };
 
+// How closely a page's pixels must match the sprites: exactly as packed, or as a player sees them
+// once the build has quantised the page to a palette: colour times alpha, and alpha, within a
+// few levels on average, and only dithered pixels here and there further off (a sprite that moved
+// or lost its colours is off by tens of levels nearly everywhere).
+enum class Match { Exact, AsSeen };
+
+std::array<int, 4> Channels(std::uint32_t rgba32) {
+  const auto* c = reinterpret_cast<const std::uint8_t*>(&rgba32);  // R, G, B, A in memory order
+  return {c[0], c[1], c[2], c[3]};
+}
+
+// How far apart two pixels look: the largest difference of premultiplied colour or of alpha.
+int SeenDifference(std::uint32_t a, std::uint32_t b) {
+  const auto ca = Channels(a), cb = Channels(b);
+  int d = std::abs(ca[3] - cb[3]);
+  for (int i = 0; i < 3; ++i) d = std::max(d, std::abs(ca[i] * ca[3] - cb[i] * cb[3]) / 255);
+  return d;
+}
+
 // Checks a frame table against its page and the sprites it was made from: names, sizes, frames
 // on the page and apart, and every sprite's pixels where its frame says (colour where visible;
 // the colour of transparent pixels is free).
 void ExpectAtlasMatches(const std::string& atlasName, const std::string& tableText, const Pixels& page,
-                        const std::map<std::string, Pixels>& sprites) {
+                        const std::map<std::string, Pixels>& sprites, Match match = Match::Exact) {
   const auto table = nlohmann::json::parse(tableText, nullptr, false);
   ASSERT_FALSE(table.is_discarded()) << atlasName << ": frame table is not JSON";
   EXPECT_EQ(table["meta"]["image"], atlasName + ".png");
@@ -82,15 +103,28 @@ void ExpectAtlasMatches(const std::string& atlasName, const std::string& tableTe
     ASSERT_EQ(f.w, image.w) << a->first;
     ASSERT_EQ(f.h, image.h) << a->first;
     int wrong = 0;
+    long difference = 0;
     for (int y = 0; y < f.h; ++y) {
       for (int x = 0; x < f.w; ++x) {
         const std::uint32_t want = image.At(x, y);
         const std::uint32_t got = page.At(f.x + x, f.y + y);
+        if (match == Match::AsSeen) {
+          const int d = SeenDifference(want, got);
+          difference += d;
+          wrong += d > 16;
+          continue;
+        }
         const std::uint32_t alphaMask = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 0x000000FFu : 0xFF000000u;
         if ((want & alphaMask) == 0 ? (got & alphaMask) != 0 : got != want) ++wrong;
       }
     }
-    EXPECT_EQ(wrong, 0) << a->first << ": pixels differ from the rendered sprite";
+    if (match == Match::Exact) {
+      EXPECT_EQ(wrong, 0) << a->first << ": pixels differ from the rendered sprite";
+      continue;
+    }
+    const double pixels = double(f.w) * f.h;
+    EXPECT_LE(difference / pixels, 4.0) << a->first << ": the quantised page looks different on average";
+    EXPECT_LE(wrong / pixels, 0.015) << a->first << ": " << wrong << " pixels look clearly different";
   }
 }
 
@@ -120,7 +154,7 @@ TEST(Atlas, EveryAtlasOfTheArtMatchesItsPageAndSprites) {
       ASSERT_TRUE(bytes) << rendered;
       sprites[name] = *DecodePng(*bytes);
     }
-    ExpectAtlasMatches(source.atlas, *json, *page, sprites);
+    ExpectAtlasMatches(source.atlas, *json, *page, sprites, Match::AsSeen);
   }
 }
 

@@ -73,6 +73,13 @@ std::vector<SourceAtlas> SourceAtlases() {
   return atlases;
 }
 
+bool IsMusic(const std::string& clip) {
+  const std::string list = std::string(";") + SKEWERS_MUSIC_CLIPS + ";";
+  return list.find(";" + clip + ";") != std::string::npos;
+}
+
+std::string ClipEntry(const std::string& clip) { return "audio/" + clip + (IsMusic(clip) ? ".ogg" : ".wav"); }
+
 std::set<std::string> SourceStems(const std::string& dir, const std::string& extension) {
   std::set<std::string> stems;
   for (const auto& entry : fs::directory_iterator(SourceDir() / dir)) {

@@ -46,6 +46,11 @@ std::vector<SourceAtlas> SourceAtlases();
 // Stems of the files with `extension` in `dir` of the source tree, e.g. ("assets/sounds", ".notes").
 std::set<std::string> SourceStems(const std::string& dir, const std::string& extension);
 
+// Whether a clip of assets/sounds is music, kept in the archive as Ogg Vorbis (else WAV).
+bool IsMusic(const std::string& clip);
+// Its entry in the archive "sound": audio/<clip>.ogg or audio/<clip>.wav.
+std::string ClipEntry(const std::string& clip);
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Runs a command and returns its standard output, or nothing when it fails.

@@ -1,5 +1,7 @@
 // The synthesised clips in the archive "sound": the format the game plays, sensible lengths,
-// no clipping, and edges at silence so neither the start nor the music's loop point clicks.
+// no clipping, and edges at silence so neither the start nor the music's loop point clicks. The
+// music is checked as rendered, before its Ogg Vorbis encoding, and its archived file is the
+// Ogg Vorbis stream of the same length.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <cstdlib>
 
 #include "PackageFiles.h"
+#include "platform/audio/OggHeader.h"
 
 namespace {
 
@@ -26,7 +29,10 @@ TEST(SoundClips, EveryClipIsMono16BitAt22050HzWithQuietEdgesAndNoClipping) {
   ASSERT_TRUE(archive.IsOpen()) << archive.Error();
   for (const ClipCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto bytes = archive.Read(std::string("audio/") + c.name + ".wav");
+    const auto archived = archive.Read(assets_test::ClipEntry(c.name));
+    ASSERT_TRUE(archived);
+    const auto bytes =
+        assets_test::IsMusic(c.name) ? assets_test::ReadFile(assets_test::RenderDir() / "sound" / (std::string(c.name) + ".wav")) : archived;
     ASSERT_TRUE(bytes);
     SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
@@ -44,6 +50,13 @@ TEST(SoundClips, EveryClipIsMono16BitAt22050HzWithQuietEdgesAndNoClipping) {
     const double seconds = double(samples.size()) / 22050.0;
     EXPECT_GE(seconds, c.minSeconds);
     EXPECT_LE(seconds, c.maxSeconds);
+    if (assets_test::IsMusic(c.name)) {
+      std::string why;
+      const auto ogg = platform::ReadOggVorbisInfo(std::vector<std::uint8_t>(archived->begin(), archived->end()), &why);
+      ASSERT_TRUE(ogg) << why;
+      EXPECT_EQ(ogg->rate, 22050u);
+      EXPECT_NEAR(ogg->Seconds(), seconds, 0.01) << "the encoded music keeps its length, so the loop stays in time";
+    }
 
     int peak = 0;
     for (Sint16 s : samples) peak = std::max(peak, std::abs(int(s)));

@@ -57,6 +57,10 @@ TEST_P(PlanThroughDriver, TheShortestPlanMakesTheSkewerInExactlyItsPresses) {
     plan = Solve(BoardOf(s), PatienceOf(s));
   }
   ASSERT_TRUE(plan.has_value()) << "no deal with a plan";
+  // The driver reports the same plan, by button name.
+  json names = json::array();
+  for (auto press : *plan) names.push_back(ButtonOf(press));
+  EXPECT_EQ(s["hint"]["plan"], names);
   Board expected = BoardOf(s);
   const int score = s["score"].get<int>();
   for (size_t i = 0; i + 1 < plan->size(); ++i) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <climits>
 #include <functional>
 #include <random>
 #include <thread>
@@ -122,11 +123,13 @@ TEST_F(PlayerPrefsTest, WhenProgressCannotBeKeptNothingIsOverwrittenAndThePlayer
     std::function<void(const fs::path& file)> breakIt;
     bool keepsValues;  // the old values are still read this run
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"a folder where the file should be", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, false},
       {"a link that loops", [](const fs::path& f) { fs::remove(f), fs::create_symlink(f.filename(), f); }, false},
       {"a save that fails", [](const fs::path& f) { fs::create_directory(f.string() + ".tmp" + std::to_string(::getpid())); }, true},
   };
+  if (::geteuid() != 0)  // permissions do not stop root
+    cases.push_back({"a file without read permission", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }, false});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dataDir_);
@@ -188,4 +191,25 @@ TEST_F(PlayerPrefsTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
   EXPECT_FALSE(fs::exists(dead));
   EXPECT_TRUE(fs::exists(live)) << "a writer still running keeps its file";
   EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIsAndNeverOverwritten) {
+  // A data folder so deep that the file's name fits the path limit but its aside name does not.
+  fs::path dir = dataDir_;
+  const size_t length = PATH_MAX - 20;  // + "/prefs.json" fits, + "/prefs.json.broken-<stamp>" does not
+  while (dir.string().size() < length) dir /= std::string(std::min<size_t>(200, length - dir.string().size() - 1), 'd');
+  fs::create_directories(dir);
+  System::SetPersistentDataPathOverride(dir.string());
+  const std::string garbage = "{not json";
+  std::ofstream(PlayerPrefs::FilePath()) << garbage;
+  PlayerPrefs::Reload();
+  LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text.find("kept as"), std::string::npos) << log.Lines()[0].text;
+  EXPECT_NE(log.Lines()[0].text.find("nor moved aside"), std::string::npos) << log.Lines()[0].text;
+  PlayerPrefs::SetInt("k", 1);
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_EQ(FileText(PlayerPrefs::FilePath()), garbage);
+  System::SetPersistentDataPathOverride(dataDir_.string());
 }

@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "ads/IAd.h"
 #include "screens/QX03ResultPanel.h"
+#include "services/QX03UseDataManager.h"
 #include "ScreensFixture.h"
 
 namespace {
@@ -95,6 +96,47 @@ TEST_F(ResultPanel, EachWayOnLeadsToItsScreenAndAnyAdComesAfterIt) {
     }
     EXPECT_GT(asked, 0) << way.button;
     EXPECT_LT(asked, 8) << way.button;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the score: "New best!" when the game beat the best stored before it, and the names of
+// the difficulties its end unlocked, in the device's language.
+TEST_F(ResultPanel, ItTellsOfANewBestAndOfWhatTheGameUnlocked) {
+  using services::QX03UseDataManager;
+  struct Case {
+    const char* lang;
+    game::GameDiff_QX03 diff;
+    int storedBest, storedIndex;
+    bool newBest;
+    const char* unlocked;  // "" when nothing opened
+  };
+  const Case cases[] = {
+      {"en", game::GameDiff_QX03::Diff02, 0, 1, true, "Unlocked: Advance"},
+      {"en", game::GameDiff_QX03::Diff02, 1000000, 2, false, ""},
+      {"en", game::GameDiff_QX03::Diff04, 1000000, 3, false,
+       "Unlocked: Normal(Endless), Advance(Endless), Hard(Endless)"},
+      {"zh-Hans", game::GameDiff_QX03::Diff01, 0, 0, true, "解锁:普通模式"},
+  };
+  for (const Case& c : cases) {
+    platform::System::SetLanguageOverride(std::string(c.lang));
+    QX03UseDataManager::SET_HISTORIC_SCORE(static_cast<int>(c.diff), c.storedBest);
+    QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, c.storedIndex);
+    hub()->resultPanel->OnHide();
+    hub()->OnStartGame(c.diff);
+    Run("wait 1");
+    ServeOne();
+    hub()->OnGameOver(true);
+    Run("frames 1");
+    const auto* panel = hub()->resultPanel.get();
+    ASSERT_TRUE(panel->gameObject()->activeInHierarchy()) << c.lang << " " << static_cast<int>(c.diff);
+    EXPECT_EQ(panel->newBestTxt->gameObject()->activeInHierarchy(), c.newBest) << static_cast<int>(c.diff);
+    if (c.newBest) EXPECT_EQ(panel->newBestTxt->text, std::string(c.lang) == "en" ? "New best!" : "新纪录!");
+    EXPECT_EQ(panel->unlockTxt->gameObject()->activeInHierarchy(), *c.unlocked != '\0') << static_cast<int>(c.diff);
+    if (*c.unlocked) EXPECT_EQ(panel->unlockTxt->text, c.unlocked);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/Bytes.h"
@@ -74,6 +75,20 @@ class FileManage {
   static std::string ReadString(const std::string& filePath, DirectoryType directoryType);
   // Lines split at "\n", "\r" or "\r\n"; a last line without terminator is kept.
   static std::vector<std::string> ReadLines(const std::string& filePath, DirectoryType directoryType);
+  // The lines of a text as ReadLines splits them: at "\n", "\r\n" or "\r"; a last line without
+  // a line break counts when it is not empty. `each` sees views into `text`.
+  template <class Each>
+  static void ForEachLine(std::string_view text, Each&& each) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\n' && text[i] != '\r') continue;
+      each(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+    if (start < text.size()) each(text.substr(start));
+  }
+  static std::vector<std::string> SplitTextLines(std::string_view text);
   // The whole file, or nothing when it is missing or could not be read.
   static std::optional<Bytes> ReadBytes(const std::string& filePath, DirectoryType directoryType);
   // Decodes a PNG or JPEG file (through SDL2_image). width and height are the size asked for

@@ -31,23 +31,13 @@ bool FileExists(const std::string& path) {
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 Bytes AsBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-std::vector<std::string> SplitLines(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> FileManage::SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
-  std::string current;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n' || c == '\r') {
-      lines.push_back(std::move(current));
-      current.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) lines.push_back(std::move(current));
+  ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
-}  // namespace
 
 void FileManage::CreateDirectoryName(const std::string& filePath, DirectoryType directoryType) {
   try {
@@ -144,7 +134,7 @@ std::vector<std::string> FileManage::ReadLines(const std::string& filePath, Dire
   const std::string path = PathFormat(filePath, directoryType);
   if (!FileExists(path)) return {};
   try {
-    return SplitLines(DecodeText(AsText(rawfile::ReadAll(path))));
+    return SplitTextLines(DecodeText(AsText(rawfile::ReadAll(path))));
   } catch (const std::exception& e) {
     // The file is read whole before it is split, so no lines were read before the failure.
     LogReadError(e);

@@ -1,11 +1,14 @@
 #include "engine/table/Table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/io/FileManage.h"
 #include "engine/serializer/Serializer.h"
 #include "engine/util/Base64.h"
+#include "engine/util/TextEncoding.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -44,14 +47,26 @@ Table::Table(const RowClass& t) : rowClass_(&t) {
 
 void Table::InitTableFromFile(const RowClass& t) {
   const ProtoBuf::ClassInfo& info = t.classInfo();
-  const std::vector<std::string> lines = FileManage::ReadLines(path, DirectoryType::UNKNOWN);
-  tableIndex_.reserve(tableIndex_.size() + lines.size());
-  for (const std::string& line : lines) {
-    const std::optional<Bytes> bytes = Base64Decode(line);
-    if (!bytes) throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + line);
-    Row row = t.toRow(ProtoBuf::Serializer::Deserialize(info, *bytes).ptr);
-    if (row) Add(row->KeyString(), row);
+  const std::optional<Bytes> file = FileManage::ReadBytes(path, DirectoryType::UNKNOWN);
+  if (!file) return;
+  const std::string_view bytes(reinterpret_cast<const char*>(file->data()), file->size());
+  auto load = [&](std::string_view line) {
+    const std::optional<Bytes> row = Base64Decode(line);
+    if (!row) throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + std::string(line));
+    if (Row value = t.toRow(ProtoBuf::Serializer::Deserialize(info, *row).ptr)) {
+      const std::string key = value->KeyString();
+      Add(key, std::move(value));
+    }
+  };
+  // The store writes Base64, which is ASCII: its lines are read as they are. A file that starts
+  // with a byte-order mark was written by something else and is read as text, as before.
+  const bool marked = !bytes.empty() && (bytes[0] == '\xEF' || bytes[0] == '\xFF' || bytes[0] == '\xFE' || bytes[0] == '\0');
+  if (marked) {
+    for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) load(line);
+    return;
   }
+  tableIndex_.reserve(tableIndex_.size() + size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  FileManage::ForEachLine(bytes, load);
 }
 
 void Table::SaveToFile() {
@@ -93,9 +108,10 @@ void Table::SaveToFile() {
 }
 
 void Table::Add(const std::string& key, Row value) {
-  if (ContainsKey(key)) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+  auto [slot, added] = tableIndex_.try_emplace(key);  // the one look-up of the key
+  if (!added) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
   table.emplace_back(key, std::move(value));
-  tableIndex_.emplace(key, std::prev(table.end()));
+  slot->second = std::prev(table.end());
 }
 
 bool Table::Remove(const std::string& key) {

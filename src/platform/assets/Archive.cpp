@@ -107,15 +107,24 @@ std::vector<std::string> Archive::List(const std::string& folder) const {
   return names;
 }
 
-std::shared_ptr<SpriteAtlas> Archive::GetAtlas(const std::string& atlasName) {
-  if (auto it = atlases_.find(atlasName); it != atlases_.end()) return it->second;
-  std::string error;
-  auto table = Read("atlases/" + atlasName + ".json", kMaxFrameTable, &error);
-  auto page = table ? Read("atlases/" + atlasName + ".png", kMaxPage, &error) : std::nullopt;
+std::shared_ptr<SpriteAtlas> Archive::LoadAtlas(const std::string& atlasName, std::string* error) {
+  if (auto it = atlases_.find(atlasName); it != atlases_.end()) {
+    if (!it->second) *error = failedLoads_[atlasName];
+    return it->second;
+  }
+  auto table = Read("atlases/" + atlasName + ".json", kMaxFrameTable, error);
+  auto page = table ? Read("atlases/" + atlasName + ".png", kMaxPage, error) : std::nullopt;
   std::shared_ptr<SpriteAtlas> atlas;
-  if (page) atlas = SpriteAtlas::Parse(atlasName, std::string(table->begin(), table->end()), std::move(*page), &error);
-  if (!atlas) LogOnce(error);
+  if (page) atlas = SpriteAtlas::Parse(atlasName, std::string(table->begin(), table->end()), std::move(*page), error);
+  if (!atlas) failedLoads_[atlasName] = *error;
   atlases_[atlasName] = atlas;
+  return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> Archive::GetAtlas(const std::string& atlasName) {
+  std::string error;
+  auto atlas = LoadAtlas(atlasName, &error);
+  if (!atlas) LogOnce(error);
   return atlas;
 }
 
@@ -138,14 +147,41 @@ std::shared_ptr<const std::vector<std::uint8_t>> Archive::LoadFont(const std::st
   return nullptr;
 }
 
-std::shared_ptr<AudioClip> Archive::LoadAudioClip(const std::string& clipName) {
-  if (auto it = clips_.find(clipName); it != clips_.end()) return it->second;
-  std::string error;
+std::shared_ptr<AudioClip> Archive::LoadClip(const std::string& clipName, std::string* error) {
+  if (auto it = clips_.find(clipName); it != clips_.end()) {
+    if (!it->second) *error = failedLoads_["audio/" + clipName];
+    return it->second;
+  }
   std::shared_ptr<AudioClip> clip;
-  if (auto bytes = Read("audio/" + clipName + ".wav", kMaxClip, &error)) clip = AudioClip::FromWav(clipName, std::move(*bytes), &error);
-  if (!clip) LogOnce(error);
+  if (Contains("audio/" + clipName + ".ogg")) {  // the music, streamed
+    if (auto bytes = Read("audio/" + clipName + ".ogg", kMaxClip, error))
+      clip = AudioClip::FromOggVorbis(clipName, std::move(*bytes), error);
+  } else if (auto bytes = Read("audio/" + clipName + ".wav", kMaxClip, error)) {
+    clip = AudioClip::FromWav(clipName, std::move(*bytes), error);
+  }
+  if (!clip) failedLoads_["audio/" + clipName] = *error;
   clips_[clipName] = clip;
   return clip;
+}
+
+std::shared_ptr<AudioClip> Archive::LoadAudioClip(const std::string& clipName) {
+  std::string error;
+  auto clip = LoadClip(clipName, &error);
+  if (!clip) LogOnce(error);
+  return clip;
+}
+
+std::string Archive::Problem(const std::string& file) {
+  auto stem = [&](const char* folder, const char* extension) -> std::optional<std::string> {
+    const std::string prefix = folder, suffix = extension;
+    if (file.size() <= prefix.size() + suffix.size() || !file.starts_with(prefix) || !file.ends_with(suffix)) return std::nullopt;
+    return file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+  };
+  std::string error;
+  if (auto atlas = stem("atlases/", ".json")) return LoadAtlas(*atlas, &error) ? "" : error;
+  if (auto clip = stem("audio/", ".wav")) return LoadClip(*clip, &error) ? "" : error;
+  if (auto page = stem("atlases/", ".png"); page && Contains("atlases/" + *page + ".json")) return "";  // read with its table
+  return Read(file, file.starts_with("fonts/") ? kMaxFont : kMaxAnyFile, &error) ? "" : error;
 }
 
 }  // namespace platform

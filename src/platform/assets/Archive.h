@@ -4,7 +4,7 @@
 //
 //   atlases/<Atlas>.png + atlases/<Atlas>.json   GetAtlas("<Atlas>")
 //   fonts/<Font>.otf (or .ttf)                   LoadFont("<Font>")
-//   audio/<clip>.wav                             LoadAudioClip("<clip>")
+//   audio/<clip>.ogg (or .wav)                   LoadAudioClip("<clip>")
 //   any path                                     ReadBytes("<path>")
 //
 // A file that cannot be read (missing, damaged, or declaring more bytes than a file of its kind
@@ -52,6 +52,11 @@ class Archive {
   // A clip (read once, then shared), or null with one log line.
   std::shared_ptr<AudioClip> LoadAudioClip(const std::string& clipName);
 
+  // What is wrong with a file as the game would read it (an atlas's frame table with its page, a
+  // clip, a font, or any file's bytes); "" when nothing is. Nothing is logged: the start-up check
+  // says it in its own words.
+  std::string Problem(const std::string& file);
+
   bool Contains(const std::string& file) const;
   // The bytes of a file inside the archive, or none with one log line.
   std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& file) const;
@@ -63,6 +68,8 @@ class Archive {
   // At most `cap` bytes; a failure is remembered with its message.
   std::optional<std::vector<std::uint8_t>> Read(const std::string& file, std::uint64_t cap, std::string* error) const;
   void LogOnce(const std::string& line) const;
+  std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& atlasName, std::string* error);
+  std::shared_ptr<AudioClip> LoadClip(const std::string& clipName, std::string* error);
   static std::shared_ptr<Archive> Listed(std::shared_ptr<Archive> archive);
 
   std::string name_;
@@ -70,7 +77,8 @@ class Archive {
   std::unique_ptr<ArchiveSource> source_;
   mutable std::map<std::string, std::string> failedReads_;
   mutable std::set<std::string> logged_;
-  // Null for a name that failed once: it is not read again.
+  // Null for a name that failed once (with its message): it is not read again.
+  std::map<std::string, std::string> failedLoads_;
   std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };

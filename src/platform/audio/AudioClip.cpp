@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/OggHeader.h"
 #include "platform/audio/WavHeader.h"
 
 namespace platform {
@@ -15,6 +16,17 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<std:
   CapWavDataSize(wav, *header);
   const float length = header->Seconds();
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(wav), length));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromOggVorbis(std::string name, std::vector<std::uint8_t> ogg, std::string* error) {
+  std::string why;
+  const auto info = ReadOggVorbisInfo(ogg, &why);
+  if (!info) {
+    if (error) *error = "clip " + name + " is not a readable Ogg Vorbis file: " + why;
+    return nullptr;
+  }
+  const float length = float(info->Seconds());
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(ogg), length, true));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, float lengthSeconds) {

@@ -14,6 +14,7 @@ class MixerBackend final : public AudioBackend {
  public:
   ~MixerBackend() override {
     Mix_HaltChannel(-1);
+    StopStream();
     for (auto& entry : chunks_) Mix_FreeChunk(entry.second.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -36,26 +37,41 @@ class MixerBackend final : public AudioBackend {
   }
   void CloseVoice(int voice) override {
     if (voice < 0) return;
-    Mix_HaltChannel(voice);
+    Stop(voice);
     freeVoices_.push_back(voice);
   }
   void Play(int voice, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override {
-    Mix_Chunk* chunk = voice >= 0 && clip ? ChunkOf(clip) : nullptr;
+    if (voice < 0 || !clip) return;
+    Stop(voice);
+    // A streamed clip plays on the mixer's one music stream; a second one at the same time
+    // takes the stream over, as a new song would.
+    if (clip->streamed()) return PlayStream(voice, clip, volume, loop);
+    Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return;
     SetVolume(voice, volume);
     if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
       Log::Error("audio: clip " + clip->name() + " does not play: " + Mix_GetError());
   }
   void Stop(int voice) override {
-    if (voice >= 0) Mix_HaltChannel(voice);
+    if (voice < 0) return;
+    if (voice == streamVoice_) StopStream();
+    Mix_HaltChannel(voice);
   }
   void SetVolume(int voice, float volume) override {
-    if (voice >= 0) Mix_Volume(voice, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    if (voice < 0) return;
+    const int level = static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+    voice == streamVoice_ ? Mix_VolumeMusic(level) : Mix_Volume(voice, level);
   }
-  bool IsPlaying(int voice) const override { return voice >= 0 && Mix_Playing(voice) != 0; }
+  bool IsPlaying(int voice) const override {
+    if (voice < 0) return false;
+    return voice == streamVoice_ ? Mix_PlayingMusic() != 0 : Mix_Playing(voice) != 0;
+  }
   void SetPaused(int voice, bool paused) override {
     if (voice < 0) return;
-    paused ? Mix_Pause(voice) : Mix_Resume(voice);
+    if (voice == streamVoice_)
+      paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    else
+      paused ? Mix_Pause(voice) : Mix_Resume(voice);
   }
 
  private:
@@ -82,9 +98,38 @@ class MixerBackend final : public AudioBackend {
     chunks_[clip.get()] = Decoded{clip, chunk};
     return chunk;
   }
+  // Decoded a little at a time while it plays: no samples of the whole clip in memory and no
+  // wait when it starts.
+  void PlayStream(int voice, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+    StopStream();
+    const auto& bytes = clip->bytes();
+    stream_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!stream_) {
+      Log::Error("audio: clip " + clip->name() + " cannot be decoded: " + Mix_GetError());
+      return;
+    }
+    streamClip_ = clip;  // the stream reads its bytes
+    streamVoice_ = voice;
+    SetVolume(voice, volume);
+    if (Mix_PlayMusic(stream_, loop ? -1 : 1) < 0) {
+      Log::Error("audio: clip " + clip->name() + " does not play: " + Mix_GetError());
+      StopStream();
+    }
+  }
+  void StopStream() {
+    if (!stream_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream_);
+    stream_ = nullptr;
+    streamClip_.reset();
+    streamVoice_ = -1;
+  }
   int channelCount_ = 0;
   std::vector<int> freeVoices_;
   std::map<const AudioClip*, Decoded> chunks_;
+  Mix_Music* stream_ = nullptr;
+  std::shared_ptr<AudioClip> streamClip_;
+  int streamVoice_ = -1;
 };
 
 }  // namespace

@@ -132,6 +132,11 @@ SceneObject* World::Find(const std::string& name) const {
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { Scenes()[name] = std::move(builder); }
 bool World::HasScene(const std::string& name) { return Scenes().count(name) > 0; }
+std::vector<std::string> World::SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Scenes()) names.push_back(name);
+  return names;
+}
 
 void World::LoadScene(const std::string& name) {
   if (inFrame_)

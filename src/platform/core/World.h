@@ -48,6 +48,7 @@ class World {
   using SceneBuilder = std::function<void(World&)>;
   static void RegisterScene(const std::string& name, SceneBuilder builder);
   static bool HasScene(const std::string& name);
+  static std::vector<std::string> SceneNames();
   // Replaces every object except those kept across scenes. Inside a frame the switch happens
   // at the end of that frame.
   void LoadScene(const std::string& name);

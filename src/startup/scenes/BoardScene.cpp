@@ -72,6 +72,10 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   UIImage(root, "CustomerSlot", Color::Hex(0x4A3A33, 0.6f))->raycastTarget = false;
   auto* slot = root->AddComponent<game::QX03PlayerItem>();
 
+  auto* leaving = PlainImage(Node("LeavingImg", root, {0, 20}, {220, 220}), Color::White());
+  leaving->raycastTarget = false;
+  leaving->gameObject()->SetActive(false);
+  slot->leavingImg = RefOf(leaving);
   auto* face = PlainImage(Node("HeadImg", root, {0, 20}, {220, 220}), Color::Hex(0xF1D9AE));
   face->raycastTarget = false;
   face->SetEnabled(false);
@@ -104,9 +108,24 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   result->SetActive(false);
   slot->resultTF = RefOf(result);
 
-  SceneObject* bubble = Node("DialogObj", root, {0, -262}, {360, 200});
+  SceneObject* popup = Node("ScorePopup", root, {0, -10}, {300, 160});
+  auto* popupComponent = popup->AddComponent<game::ScorePopup>();
+  auto* points = Text(Node("Points", popup, {0, 24}, {300, 90}), "", 72, kGold);
+  points->bold = true;
+  points->outline = 6;
+  popupComponent->pointsTxt = RefOf(points);
+  auto* multiplier = Text(Node("Multiplier", popup, {0, -46}, {300, 60}), "", 48, kCream);
+  multiplier->bold = true;
+  multiplier->outline = 5;
+  multiplier->outlineColor = Color::Hex(0xC9501C);
+  popupComponent->multiplierTxt = RefOf(multiplier);
+  popup->SetActive(false);
+  slot->scorePopup = RefOf(popupComponent);
+
+  SceneObject* bubble = Node("DialogObj", root, {0, -272}, {370, 224});
   UIImage(bubble, "SpeechBubble", kCream)->raycastTarget = false;
-  auto* remark = Text(Node("DialogTxt", bubble, {0, -12}, {310, 150}), "", 26, kOutline);
+  auto* remark = Text(Node("DialogTxt", bubble, {0, -14}, {326, 172}), "", 26, kOutline);
+  remark->minFontSize = 22;  // the longest remarks shrink to fit, never below this
   slot->dialogTxt = RefOf(remark);
   bubble->SetActive(false);
   slot->dialogObj = RefOf(bubble);
@@ -153,9 +172,11 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   ad->gameObject()->SetActive(false);
   hint->adObj = RefOf(ad->gameObject());
 
-  SceneObject* tip = Node("HintTip", panel, {0, kBoardCentreY + 470}, {640, 120});
+  // Near the top of the window, where the rows are mostly empty, below the fail line at home.
+  constexpr float kTipY = kBoardCentreY + kBoardView.y * kBoardScale / 2 - 150;
+  SceneObject* tip = Node("HintTip", panel, {0, kTipY}, {640, 150});
   UIImage(tip, "HintTip", kCharcoal)->raycastTarget = false;
-  auto* tipText = Text(Node("HintTipTxt", tip, {30, 0}, {520, 100}), "", 36, kGold);
+  auto* tipText = Text(Node("HintTipTxt", tip, {30, 4}, {520, 116}), "", 32, kGold);
   tipText->bold = true;
   hint->tipTxt = RefOf(tipText);
   tip->SetActive(false);
@@ -256,6 +277,16 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
   SceneObject* effects = Fill("EffectCont", panelObject);
   hub.effectCont = RefOf(effects);
   hub.cmpEffectClone = RefOf(BuildCmpEffectTemplate(templates));
+
+  // The score popups rise over the completion effect's glow, each from its customer's place.
+  SceneObject* popups = Fill("ScorePopupCont", panelObject);
+  for (auto& slot : board->playerItems)
+    if (game::ScorePopup* popup = slot ? slot->scorePopup.get() : nullptr) {
+      SceneObject* object = popup->gameObject();
+      const Vec2 at = object->parent()->anchoredPosition + object->anchoredPosition;
+      object->SetParent(popups);
+      object->anchoredPosition = at;
+    }
 
   panelObject->SetActive(false);
   return board;

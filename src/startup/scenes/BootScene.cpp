@@ -10,6 +10,7 @@
 #include "startup/AtlasRequestManager.h"
 #include "startup/Logo.h"
 #include "startup/Main.h"
+#include "startup/scenes/SceneReferences.h"
 
 namespace startup {
 namespace {
@@ -127,6 +128,7 @@ void BuildBootScene(platform::World& world) {
   canvas->AddComponent<platform::Canvas>();
   canvas->AddComponent<platform::CanvasScaler>()->matchWidthOrHeight = 0.5f;
   BuildSplash(world, canvas, main);
+  refs::CheckGameScene(world);
 }
 
 }  // namespace startup

@@ -201,6 +201,13 @@ screens::QX03ResultPanel* BuildResultPanel(SceneObject* canvas) {
   panel->titleEn =
       Ref<platform::Image>(Decor(MainImage(Node("TitleEn", card, {0, 500}, {680, 200}), "result_title_en", kEmber)));
   panel->scoreTxt = Ref<platform::Label>(Caption(Node("ScoreTxt", card, {0, 90}, {780, 220}), 140, kEmber, 6));
+  auto* newBest = Caption(Node("NewBestTxt", card, {0, -70}, {700, 80}), 60, kGold, 5);
+  newBest->gameObject()->SetActive(false);
+  panel->newBestTxt = Ref<platform::Label>(newBest);
+  auto* unlock = Caption(Node("UnlockTxt", card, {0, -160}, {760, 70}), 40, Color::Hex(0x7E4A2A));
+  unlock->minFontSize = 26;  // three endless difficulties open at once after Hard
+  unlock->gameObject()->SetActive(false);
+  panel->unlockTxt = Ref<platform::Label>(unlock);
   Decor(UIImage(Node("SparkleL", card, {-300, 230}, {64, 64}), "Sparkle", kGold));
   Decor(UIImage(Node("SparkleR", card, {290, -30}, {64, 64}), "Sparkle", kGold));
 

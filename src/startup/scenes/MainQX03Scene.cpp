@@ -19,6 +19,7 @@
 #include "startup/scenes/MainQX03Panels.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
+#include "startup/scenes/SceneReferences.h"
 
 namespace startup {
 
@@ -82,6 +83,7 @@ void BuildMainQX03(platform::World& world) {
   game::QX03Manager::SetAdRequest([] { ads::AdsManager::Show(nullptr, false); });
 
   BindKeys();
+  refs::CheckGameScene(world);
 }
 
 }  // namespace startup

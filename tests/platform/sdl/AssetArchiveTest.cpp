@@ -163,6 +163,59 @@ TEST(AssetArchiveTest, AClipsLengthComesFromItsHeaderAndAHeaderClaimingGigabytes
   }
 }
 
+TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
+  // A page: capture pattern, version, flags, granule position, serial, sequence, checksum (not
+  // read), one segment and its payload.
+  auto page = [](std::int64_t granule, std::vector<std::uint8_t> payload) {
+    std::vector<std::uint8_t> bytes = {'O', 'g', 'g', 'S', 0, 0};
+    for (int i = 0; i < 8; ++i) bytes.push_back(std::uint8_t(std::uint64_t(granule) >> (8 * i)));
+    bytes.resize(bytes.size() + 12, 0);
+    bytes.push_back(1);
+    bytes.push_back(std::uint8_t(payload.size()));
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    return bytes;
+  };
+  auto identification = [](const char* codec, std::uint32_t rate) {
+    std::vector<std::uint8_t> p = {1};
+    p.insert(p.end(), codec, codec + 6);
+    p.insert(p.end(), {0, 0, 0, 0, 1});  // version 0, mono
+    for (int i = 0; i < 4; ++i) p.push_back(std::uint8_t(rate >> (8 * i)));
+    p.resize(30, 0);
+    return p;
+  };
+  auto join = [](std::initializer_list<std::vector<std::uint8_t>> parts) {
+    std::vector<std::uint8_t> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const auto head = page(0, identification("vorbis", 22050));
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    float seconds;  // < 0: refused
+  };
+  const Case cases[] = {
+      {"two seconds", join({head, page(22050, std::vector<std::uint8_t>(40, 7)), page(44100, {1, 2, 3})}), 2.0f},
+      {"the last page ends no packet", join({head, page(33075, {5}), page(-1, {6})}), 1.5f},
+      {"not Vorbis", join({page(0, identification("opusXX", 22050)), page(44100, {1})}), -1},
+      {"no sample rate", join({page(0, identification("vorbis", 0)), page(44100, {1})}), -1},
+      {"not Ogg", {'R', 'I', 'F', 'F', 0, 0, 0, 0}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto clip = AudioClip::FromOggVorbis("bgm", c.bytes, &error);
+    if (c.seconds < 0) {
+      EXPECT_FALSE(clip);
+      EXPECT_EQ(error.rfind("clip bgm is not a readable Ogg Vorbis file: ", 0), 0u) << error;
+      continue;
+    }
+    ASSERT_TRUE(clip) << error;
+    EXPECT_NEAR(clip->length(), c.seconds, 1e-4);
+    EXPECT_TRUE(clip->streamed());
+  }
+}
+
 TEST(AssetArchiveTest, MissingAndBrokenArchivesAreRefusedByName) {
   const auto dir = std::filesystem::temp_directory_path() / ("skewers-broken-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
