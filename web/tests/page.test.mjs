@@ -2,8 +2,8 @@
 // the start screen without console errors; a player's touches play the Easy tutorial game to
 // its result; the best score and the unlock survive a reload (and a page without storage still
 // plays); a hidden page stands still; the language follows the browser's; a second visit
-// plays offline. Screenshots of the start screen
-// and the board go to build-web/test-shots/ to be looked at.
+// plays offline. Screenshots of the start screen and the board go to build-web/test-shots/ to
+// be looked at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
