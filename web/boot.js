@@ -63,11 +63,13 @@
   function mountStore() {
     const FS = Module.FS;
     FS.mkdir(DATA);
+    const noStorage = (why) => console.warn(`skewers: no browser storage for saved data (${why}); playing without saving`);
+    // Emscripten's IndexedDB file system stops the whole program when there is no IndexedDB.
+    if (!self.indexedDB) return noStorage('no IndexedDB');
     try {
       FS.mount(Module.IDBFS, {}, DATA);
     } catch (error) {
-      console.warn(`skewers: no browser storage for saved data (${error}); playing without saving`);
-      return;
+      return noStorage(error);
     }
     Module.addRunDependency('saved-data');
     FS.syncfs(true, (error) => {
