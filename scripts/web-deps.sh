@@ -17,7 +17,7 @@ versions=(
   libsdl2-image=2.6.3+dfsg-1
   openssl=3.0.17-1~deb12u2
 )
-key=$(printf '%s\n' "${versions[@]}" "$(emcc --version | head -1)" "recipe 1" | sha1sum | cut -c1-12)
+key=$(printf '%s\n' "${versions[@]}" "$(emcc --version | head -1)" "recipe 2" | sha1sum | cut -c1-12)
 cache=${SKEWERS_WEB_CACHE:-$HOME/.cache/skewers-web}
 prefix=$cache/deps-$key
 if [ -f "$prefix/.complete" ]; then
@@ -49,10 +49,13 @@ cd "$work"
 for v in "${versions[@]}"; do
   [ -f "$work/.fetched-${v%%=*}" ] && continue
   echo "web-deps: fetching $v" >&2
-  apt-get source -qq --only-source "$v" >/dev/null 2>&1 || {
-    echo "web-deps: cannot fetch the source package $v (apt-get source)" >&2
-    exit 1
-  }
+  # A mirror's hiccup or another apt run holding its lock should not fail the build: try again.
+  for attempt in 1 2 3 0; do
+    [ "$attempt" = 0 ] && { echo "web-deps: cannot fetch the source package $v (apt-get source)" >&2; exit 1; }
+    apt-get source -qq --only-source "$v" >"$work/fetch.log" 2>&1 && break
+    tail -2 "$work/fetch.log" >&2
+    sleep $((attempt * 5))
+  done
   touch "$work/.fetched-${v%%=*}"
 done
 src() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1*" | head -1; }
@@ -104,15 +107,19 @@ emcmake_build sdl2-image "$(src libsdl2-image-)" "${sdl[@]}" -DSDL2IMAGE_BACKEND
   -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
   -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF
 
-# libcrypto only (the data framework's SHA-1 and Base64): no assembly, threads or sockets on
-# the web, and nothing of TLS. Its own configure script takes emcc directly (through
+# libcrypto only, for the data framework's SHA-1 and Base64: no assembly, threads or sockets on
+# the web, nothing of TLS, and none of the ciphers and curves (a third of the compile time). Its own configure script takes emcc directly (through
 # emconfigure it would prefix the compiler's name twice).
 if ! built libcrypto; then
   echo "web-deps: building libcrypto" >&2
   (cd "$(src openssl-)" &&
     CROSS_COMPILE= ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
-      no-sock no-ui-console no-afalgeng no-async no-autoload-config no-module no-legacy \
-      no-ssl no-tls no-dtls no-comp no-ocsp no-cms no-ts no-srp no-ct no-cmp \
+      no-sock no-ui-console no-afalgeng no-async no-autoload-config no-module no-legacy no-deprecated \
+      no-ssl no-tls no-dtls no-comp no-ocsp no-cms no-ts no-srp no-ct no-cmp no-srtp no-psk \
+      no-rfc3779 no-ssl-trace no-multiblock no-nextprotoneg no-sctp \
+      no-aria no-bf no-blake2 no-camellia no-cast no-chacha no-cmac no-des no-dh no-dsa no-ec no-ec2m \
+      no-gost no-idea no-md4 no-mdc2 no-ocb no-poly1305 no-rc2 no-rc4 no-rmd160 no-scrypt no-seed \
+      no-siphash no-siv no-sm2 no-sm3 no-sm4 no-whirlpool \
       --prefix="$prefix" --libdir=lib CC=emcc AR=emar RANLIB=emranlib >"$work/openssl.log" 2>&1 &&
     make -j"$jobs" build_generated >>"$work/openssl.log" 2>&1 &&
     make -j"$jobs" libcrypto.a >>"$work/openssl.log" 2>&1 &&

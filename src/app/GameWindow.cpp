@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/driver/Driver.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/UiRenderer.h"
@@ -78,7 +79,18 @@ GameWindow::Outcome GameWindow::Step(double fixedDelta) {
   world.Frame(dt);
   last_.ran = true;
   Draw();
+  if (last_.drew) stepSeconds_[timedSteps_++ % kTimedSteps] = ClockSeconds() - started;
   return last_;
+}
+
+GameWindow::StepTimes GameWindow::RecentDrawnStepTimes() const {
+  StepTimes times;
+  times.count = std::min(timedSteps_, kTimedSteps);
+  for (int i = 0; i < times.count; ++i) {
+    times.meanMs += stepSeconds_[i] * 1000 / times.count;
+    times.maxMs = std::max(times.maxMs, stepSeconds_[i] * 1000);
+  }
+  return times;
 }
 
 void GameWindow::Draw() {
@@ -128,6 +140,15 @@ void GameWindow::SetInBackground(bool background) {
   if (background) platform::PlayerPrefs::Save();
   lastFrameAt_ = -1;  // the first frame back is one ordinary frame long
   onScreen_ = platform::DrawSignature::Unknown();
+}
+
+void GameWindow::ReportInState() {
+  platform::Driver::AddStateField("window", [this] {
+    const StepTimes t = RecentDrawnStepTimes();
+    return nlohmann::json{{"drawnFrames", drawnFrames_},
+                          {"limiting", limitingFrames()},
+                          {"recentDrawnSteps", {{"count", t.count}, {"meanMs", t.meanMs}, {"maxMs", t.maxMs}}}};
+  });
 }
 
 bool GameWindow::Screenshot(const std::string& file, std::string* error) {

@@ -14,6 +14,7 @@
 
 #include "app/FramePacer.h"
 #include "app/Options.h"
+#include "platform/driver/Driver.h"
 #include "platform/ui/DrawSignature.h"
 
 namespace platform {
@@ -57,9 +58,19 @@ class GameWindow {
   bool Screenshot(const std::string& file, std::string* error);
   bool closed() const { return closed_; }
   SDL_Window* sdl() const { return window_; }
-  // Figures for the idle benchmarks and tests.
+  // Figures for the benchmarks and tests: frames drawn, whether the pacer limits, and the
+  // time the last drawn steps took (events, the world's frame, drawing and presenting).
   long drawnFrames() const { return drawnFrames_; }
   bool limitingFrames() const { return pacer_ && pacer_->limiting(); }
+  struct StepTimes {
+    double meanMs = 0, maxMs = 0;
+    int count = 0;
+  };
+  StepTimes RecentDrawnStepTimes() const;
+  // Adds these figures to the driver's `state` as "window" (window runs only: a headless run's
+  // state stays as it is). The window must outlive the field (removed by StopReporting).
+  void ReportInState();
+  static void StopReporting() { platform::Driver::RemoveStateField("window"); }
 
  private:
   void SetWindowIcon();
@@ -78,6 +89,9 @@ class GameWindow {
   double lastFrameAt_ = -1;  // clock seconds of the last world frame
   double lastStepAt_ = -1;
   long drawnFrames_ = 0;
+  static constexpr int kTimedSteps = 120;
+  double stepSeconds_[kTimedSteps] = {};
+  int timedSteps_ = 0;
 };
 
 // Seconds of the performance counter.

@@ -99,6 +99,7 @@ int RunWindowLoop(const Options& options) {
   GameWindow window;
   if (!window.Open(options)) return 4;
   platform::Audio::OpenDevice();
+  window.ReportInState();
   platform::Driver::SetScreenshot(
       [&window](const std::string& file, std::string* error) { return window.Screenshot(file, error); });
   // The driver's frames keep the pace of a moving picture, still or not, so `frames N` spans the
@@ -117,6 +118,7 @@ int RunWindowLoop(const Options& options) {
     SleepUntilNextStep(window, drew);
   }
   platform::Driver::SetScreenshot(nullptr);
+  GameWindow::StopReporting();
   platform::World::Get().Reset();  // components let go of voices and textures before the device
   platform::Audio::CloseDevice();
   return driver.anyFailed() ? 1 : 0;

@@ -31,14 +31,18 @@ struct WebRun {
   GameWindow window;
   std::unique_ptr<platform::Driver> driver;
   std::string answer;
+  bool drewLast = true;
 };
 WebRun* theRun = nullptr;  // lives as long as the page: the browser keeps calling it
 
 void AnimationFrame() {
   GameWindow& window = theRun->window;
-  // A still screen skips animation frames until an event comes or something falls due.
-  if (window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
-  window.Step();
+  // A moving picture steps on every animation frame: the browser paces them at the display's
+  // rate. A still screen skips them until an event comes or something falls due.
+  if (!theRun->drewLast && window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
+  theRun->drewLast = window.Step().drew;
+  // The moment of the first picture, for the page's start-up figures.
+  if (window.drawnFrames() > 0) EM_ASM(if (Module.skewersFirstFrameAt === undefined) Module.skewersFirstFrameAt = performance.now(););
 }
 
 }  // namespace
@@ -47,6 +51,7 @@ int RunWindowLoop(const Options& options) {
   theRun = new WebRun;
   if (!theRun->window.Open(options)) return 4;
   platform::Audio::OpenDevice();
+  theRun->window.ReportInState();
   platform::Driver::SetScreenshot(
       [](const std::string& file, std::string* error) { return theRun->window.Screenshot(file, error); });
   // A script's frames cannot wait for real time inside one call from the page: each is one

@@ -52,7 +52,8 @@ void QX03Manager::onStart() {
 }
 
 void QX03Manager::onDestroy() {
-  platform::PlayerPrefs::OnSaveProblem(nullptr);
+  // A newer hub (the scene loaded again) keeps the notice it set up.
+  if (const QX03Manager* current = Instance(); !current || current == this) platform::PlayerPrefs::OnSaveProblem(nullptr);
   FlushSave();
 }
 

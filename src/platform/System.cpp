@@ -1,6 +1,9 @@
 #include "platform/System.h"
 
 #include <ifaddrs.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <net/if.h>
 
 #include <algorithm>
@@ -128,6 +131,9 @@ void SetLanguageOverride(std::optional<std::string> tag) { LanguageOverride() = 
 
 bool NetworkReachable() {
   if (OfflineOverride()) return !*OfflineOverride();
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT(return navigator.onLine ? 1 : 0;) != 0;  // a page has no interfaces to look at
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
@@ -139,6 +145,7 @@ bool NetworkReachable() {
   }
   freeifaddrs(list);
   return up;
+#endif
 }
 
 void SetOfflineOverride(std::optional<bool> offline) { OfflineOverride() = offline; }

@@ -73,7 +73,13 @@ TEST_F(Hint, NoSkewerInTimeSaysSoAndKeepsTheHint) {
   EXPECT_FALSE(hint()->Plan().has_value());
 }
 
-TEST_F(Hint, ThreeFreeThenTheAdButtonGivesOneMoreForAVideo) {
+// The hint's ad button, with the stand-in networks on.
+class HintWithAds : public Hint {
+ protected:
+  platform::adnet::AdNetworkMode AdMode() const override { return platform::adnet::AdNetworkMode::Ok; }
+};
+
+TEST_F(HintWithAds, ThreeFreeThenTheAdButtonGivesOneMoreForAVideo) {
   Frames(60);  // the stand-in video network is ready within a second
   Start(GameDiff_QX03::Diff02);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Press("Hint"));

@@ -1,4 +1,6 @@
 // The turn cycle: line check, scoring by mood, the failure message, the gate, scrolling bounds.
+#include <vector>
+
 #include "game/QX003CmpEffect.h"
 #include "game/support/GameFixture.h"
 #include "services/QX03UseDataManager.h"
@@ -57,7 +59,13 @@ TEST_F(Turn, APieceAtTheLastRowShowsTheFailureMessageAndScoresNothing) {
   EXPECT_FALSE(box()->isQuestion());
   EXPECT_EQ(box()->msgTxt->text,
             "I'm sorry, but you didn't succeed. Let's start again before the customer leaves.");
-  EXPECT_FALSE(Press("Next") && hub()->score != 0);  // the box covers the board
+  // The box covers the board: a press of Next reaches no piece.
+  std::vector<int> countdowns;
+  for (auto& piece : board()->itemList) countdowns.push_back(piece->nowStep);
+  ASSERT_TRUE(Press("Next"));
+  for (size_t lane = 0; lane < countdowns.size(); ++lane)
+    EXPECT_EQ(board()->itemList[lane]->nowStep, countdowns[lane]) << "lane " << lane;
+  EXPECT_TRUE(box()->gameObject()->activeSelf());
   const int patience = slot(0)->data->nowHp;
   Step("MsgOK");
   EXPECT_FALSE(box()->gameObject()->activeSelf());

@@ -123,11 +123,13 @@ TEST_F(PlayerPrefsTest, WhenProgressCannotBeKeptNothingIsOverwrittenAndThePlayer
     std::function<void(const fs::path& file)> breakIt;
     bool keepsValues;  // the old values are still read this run
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"a folder where the file should be", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, false},
       {"a link that loops", [](const fs::path& f) { fs::remove(f), fs::create_symlink(f.filename(), f); }, false},
       {"a save that fails", [](const fs::path& f) { fs::create_directory(f.string() + ".tmp" + std::to_string(::getpid())); }, true},
   };
+  if (::geteuid() != 0)  // permissions do not stop root
+    cases.push_back({"a file without read permission", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }, false});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dataDir_);
@@ -152,7 +154,9 @@ TEST_F(PlayerPrefsTest, WhenProgressCannotBeKeptNothingIsOverwrittenAndThePlayer
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
     EXPECT_EQ(fs::is_regular_file(file, ec), plainFile);
-    if (plainFile) EXPECT_EQ(FileText(file), before);
+    if (plainFile) {
+      EXPECT_EQ(FileText(file), before);
+    }
     PlayerPrefs::OnSaveProblem(nullptr);
     fs::remove_all(dataDir_);
   }

@@ -1,8 +1,9 @@
 // The web page in Debian's chromium at a phone's viewport: it loads and shows the splash and
 // the start screen without console errors; a player's touches play the Easy tutorial game to
-// its result; the best score and the unlock survive a reload; a second visit plays offline;
-// a hidden page stands still. Screenshots of the start screen and the board go to
-// build-web/test-shots/ to be looked at.
+// its result; the best score and the unlock survive a reload (and a page without storage still
+// plays); a hidden page stands still; the language follows the browser's; a second visit
+// plays offline. Screenshots of the start screen and the board go to build-web/test-shots/ to
+// be looked at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -106,6 +107,25 @@ test('a hidden page stands still and goes on when shown again', async () => {
   await setHidden(false);
   await page.waitForTimeout(500);
   assert.ok((await state(page)).time - hiddenAt > 0.2, 'time goes on once visible');
+});
+
+test('the language comes from the browser\'s languages', async () => {
+  for (const [locale, expected] of [['zh-CN', 'ChineseSimplified'], ['zh-TW', 'ChineseTraditional'], ['en-GB', 'English']]) {
+    const other = await browser.newContext({ ...PHONE, locale, serviceWorkers: 'block' });
+    const p = await openGame(other, `${server.url}?seed=7`);
+    assert.equal((await state(p)).lang, expected, locale);
+    await other.close();
+  }
+});
+
+test('without browser storage (a private mode) the game still plays', async () => {
+  const other = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  await other.addInitScript(() => Object.defineProperty(window, 'indexedDB', { get: () => undefined }));
+  const p = await openGame(other, `${server.url}?seed=7&lang=en`);
+  await until(p, startScreen, 'the start screen without storage');
+  assert.match(await run(p, 'press Start'), /"ok":true/);
+  assert.deepEqual(p.errors, []);
+  await other.close();
 });
 
 test('a second visit plays with the network off', async () => {

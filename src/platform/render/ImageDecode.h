@@ -24,5 +24,8 @@ PixelImage DecodeImage(const std::uint8_t* bytes, std::size_t size, std::string*
 // covers, colours weighted by their alpha so transparent texels add no colour (where all four
 // are transparent the plain mean keeps the atlas's edge bleed).
 PixelImage HalveImage(const PixelImage& image);
+// DecodeImage then HalveImage, without ever holding the whole image at full size where the
+// build has libpng (two rows at a time for a PNG that is not interlaced).
+PixelImage DecodeImageHalved(const std::uint8_t* bytes, std::size_t size, std::string* error);
 
 }  // namespace platform

@@ -14,9 +14,9 @@ constexpr float kHalfDensity = 0.5f + 1e-3f;
 
 PixelImage Decode(const std::vector<std::uint8_t>& png, const std::string& name, bool halved) {
   std::string error;
-  PixelImage image = DecodeImage(png.data(), png.size(), &error);
+  PixelImage image = halved ? DecodeImageHalved(png.data(), png.size(), &error) : DecodeImage(png.data(), png.size(), &error);
   if (!image) Log::Error("atlas page " + name + " is not a readable PNG: " + error);
-  return halved ? HalveImage(image) : image;
+  return image;
 }
 
 
@@ -53,7 +53,11 @@ PageTextures::Slot& PageTextures::SlotOf(const std::shared_ptr<AtlasPage>& page)
     slots_.erase(it);
     it = slots_.end();
   }
-  if (it == slots_.end()) it = slots_.emplace(page.get(), Slot{page}).first;
+  if (it == slots_.end()) {
+    Slot slot;
+    slot.page = page;
+    it = slots_.emplace(page.get(), std::move(slot)).first;
+  }
   return it->second;
 }
 

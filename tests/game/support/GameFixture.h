@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "support/WorldFixture.h"
 #include "platform/System.h"
+#include "platform/ads/AdNetworkSettings.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -40,17 +41,25 @@ class CleanWorld : public testing_support::WorldTest {
   }
 };
 
-// The game scene, loaded and past its first frame.
+// The game scene, loaded and past its first frame. The stand-in ad networks are off: no ad card
+// covers the board, and only the ad tests see ads.
 class GameScene : public CleanWorld {
  protected:
   void SetUp() override {
     CleanWorld::SetUp();
+    platform::adnet::SetAdNetworkMode(AdMode());
     app::RegisterGame();
     platform::World::Get().LoadScene("MainQX03");
     Frames(1);
     ASSERT_NE(hub(), nullptr);
     ASSERT_NE(board(), nullptr);
   }
+  void TearDown() override {
+    platform::adnet::ResetAdNetworks();
+    CleanWorld::TearDown();
+  }
+  // The ad tests among the game tests turn the stand-in networks on.
+  virtual platform::adnet::AdNetworkMode AdMode() const { return platform::adnet::AdNetworkMode::Off; }
   static game::QX03Manager* hub() { return game::QX03Manager::Instance(); }
   static game::QX03GamePanel* board() { return hub()->gamePanel.get(); }
   static screens::QX03MessageBox* box() { return hub()->messageBox.get(); }
