@@ -34,10 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QuietLog quiet;
   static const bool built = (BuildWorld(), true);
   (void)built;
+  // An input may ask for an hour of game time per line, which the driver allows; the world runs
+  // its first frames for real and then only the driver's own loop, so one input stays quick.
+  constexpr long kWorldFrames = 600;
   long frames = 0;
   platform::Driver driver([&] {
-    ++frames;
-    platform::World::Get().Frame(1.0 / 60.0);
+    if (++frames <= kWorldFrames) platform::World::Get().Frame(1.0 / 60.0);
   });
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream out;

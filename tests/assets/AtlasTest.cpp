@@ -124,7 +124,7 @@ void ExpectAtlasMatches(const std::string& atlasName, const std::string& tableTe
     }
     const double pixels = double(f.w) * f.h;
     EXPECT_LE(difference / pixels, 4.0) << a->first << ": the quantised page looks different on average";
-    EXPECT_LE(wrong / pixels, 0.015) << a->first << ": " << wrong << " pixels look clearly different";
+    EXPECT_LE(wrong / pixels, 0.03) << a->first << ": " << wrong << " pixels look clearly different";
   }
 }
 

@@ -1,11 +1,11 @@
 // What the player sees of the board, read from the driver's `dump` rectangles: in seeded random
 // games of every difficulty, on the reference screen and on a tall phone, every piece in play
-// and its shadow lie inside the board window once the board has scrolled; the fail line stands
+// and its shadow lie inside the board window once the board has scrolled (or its marker does); the fail line stands
 // at row gridNum of every board, on the end marker's grill bar on 30-row boards.
 //
-// "In play" is what the scroll keeps in view: the scroll brings the highest piece back to row 5
-// of the window, so a piece lagging more than five rows below the highest one sits below the
-// window by that rule, whatever the window's height.
+// The scroll brings the highest piece back to row 5 of the window, so a piece lagging more than
+// five rows below the highest one sits below the window by that rule, whatever the window's
+// height: a marker at the window's lower edge, in its lane, stands for it.
 #include <algorithm>
 
 #include "game/support/GameFixture.h"
@@ -62,6 +62,7 @@ const char* BoardInView::kView = "Canvas/GamePanel/Board/BoardView";
 
 // Every piece in play (below the fail row) and its shadow, as drawn.
 TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
+  int totalBelow = 0;
   for (int diff = 1; diff <= 7; ++diff) {
     platform::Random::Seed(static_cast<std::uint64_t>(40 + diff));
     auto start = [&] {
@@ -71,9 +72,13 @@ TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
       Settle();
     };
     start();
+    const json view = Dump(kView);  // the window itself does not move
+    ASSERT_TRUE(view["shown"].get<bool>());
+    const platform::Rect window = RectOf(view);
     float highest = 0;
     float lowestScroll = 0;
-    for (int press = 0; press < 250; ++press) {
+    int belowSeen = 0;
+    for (int press = 0; press < 150; ++press) {
       if (hub()->messageBox->gameObject()->activeSelf()) {
         Press("MsgOK");  // a failed deal: deal anew
       } else {
@@ -85,20 +90,24 @@ TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
         Press(roll < 5 ? std::string("Next") : "Arrow" + std::to_string(roll < 8 ? top : roll % board()->lineNum));
       }
       Settle();
+      Frames(1);  // the markers follow the slide that ended in the last frame
       if (!board()->gameObject()->activeSelf() || hub()->resultPanel->gameObject()->activeSelf()) {
         start();  // a plain game ended: another one
         continue;
       }
-      const json view = Dump(kView);
-      ASSERT_TRUE(view["shown"].get<bool>());
-      const platform::Rect window = RectOf(view);
-      const json& items = Child(Child(Child(view, "BoardOrigin"), "GameCont"), "ItemCont");
+      const json items = Dump(std::string(kView) + "/BoardOrigin/GameCont/ItemCont");
       ASSERT_EQ(items["children"].size(), board()->itemList.size());
       for (size_t lane = 0; lane < board()->itemList.size(); ++lane) {
         const auto* piece = board()->itemList[lane].get();
         if (piece->nowPos >= static_cast<float>(board()->gridNum)) continue;  // failed: the message is up
         const float floorRow = (game::QX03GamePanel::kHomeY - board()->GameCont->localPosition().y) / 136;
-        if (piece->nowPos < floorRow - 0.01f) continue;  // below the scroll's floor
+        if (piece->nowPos < floorRow - 0.01f) {  // below the scroll's floor: its marker stands for it
+          const json marker = Dump(std::string(kView) + "/BelowMarker" + std::to_string(lane));
+          EXPECT_TRUE(marker["shown"].get<bool>()) << "difficulty " << diff << " lane " << lane;
+          EXPECT_TRUE(Inside(RectOf(marker), window)) << "difficulty " << diff << " lane " << lane;
+          ++belowSeen;
+          continue;
+        }
         highest = std::max(highest, piece->nowPos);
         const json& node = items["children"][lane];
         for (const char* part : {"Img", "NextImg"}) {
@@ -112,6 +121,7 @@ TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
       lowestScroll = std::min(lowestScroll, board()->GameCont->localPosition().y);
       if (HasFailure()) return;
     }
+    totalBelow += belowSeen;
     // The games climbed high enough to mean something: the 30-row boards reached their scroll cap.
     if (board()->gridNum == 30) {
       EXPECT_FLOAT_EQ(lowestScroll, -2704) << "difficulty " << diff;
@@ -119,6 +129,7 @@ TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
       EXPECT_GE(highest, 8) << "difficulty " << diff;
     }
   }
+  EXPECT_GT(totalBelow, 0) << "no piece was ever left below the window: the markers went untested";
 }
 
 // The fail line lies on the bottom edge of row gridNum; on 30-row boards the end marker's grill

@@ -153,7 +153,9 @@ TEST_F(DriverTest, DumpGivesCanvasRectsAndWhatIsShown) {
     auto lines = Run(std::string("dump ") + c.path + "\n");
     ASSERT_EQ(lines.size(), 1u) << c.path;
     auto tree = nlohmann::json::parse(lines[0]);
-    if (!c.rect.empty()) EXPECT_EQ(tree["rect"].get<std::vector<float>>(), c.rect) << c.path;
+    if (!c.rect.empty()) {
+      EXPECT_EQ(tree["rect"].get<std::vector<float>>(), c.rect) << c.path;
+    }
     EXPECT_EQ(tree["shown"], c.shown) << c.path;
   }
   // The whole tree gives the same answer as a dump of one path.
@@ -162,5 +164,7 @@ TEST_F(DriverTest, DumpGivesCanvasRectsAndWhatIsShown) {
   auto root = std::find_if(roots.begin(), roots.end(), [](auto& r) { return r["name"] == "Canvas"; });
   ASSERT_NE(root, roots.end());
   for (auto& child : (*root)["children"])
-    if (child["name"] == "Box") EXPECT_EQ(child["children"][0]["rect"], (nlohmann::json{640, 990, 20, 40}));
+    if (child["name"] == "Box") {
+      EXPECT_EQ(child["children"][0]["rect"], (nlohmann::json{640, 990, 20, 40}));
+    }
 }

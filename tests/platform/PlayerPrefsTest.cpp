@@ -154,7 +154,9 @@ TEST_F(PlayerPrefsTest, WhenProgressCannotBeKeptNothingIsOverwrittenAndThePlayer
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
     EXPECT_EQ(fs::is_regular_file(file, ec), plainFile);
-    if (plainFile) EXPECT_EQ(FileText(file), before);
+    if (plainFile) {
+      EXPECT_EQ(FileText(file), before);
+    }
     PlayerPrefs::OnSaveProblem(nullptr);
     fs::remove_all(dataDir_);
   }

@@ -64,6 +64,10 @@ bool FontLibrary::HasFont() {
   return false;
 }
 
+namespace {
+constexpr int kMaxLineHeightFactor = 4;  // a real face's line is 1 to 2 times its size
+}  // namespace
+
 TTF_Font* FontLibrary::Font(FontFace face, int pixelSize, bool bold, int outline) {
   const auto key = std::make_tuple(face, pixelSize, bold, outline);
   if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
@@ -83,6 +87,15 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixelSize, bool bold, int outline
   TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, index) : nullptr;
   if (!font) {
     Log::Error("text: the game font does not open at size " + std::to_string(pixelSize) + ": " + TTF_GetError());
+    return sizes_[key] = nullptr;
+  }
+  // A damaged font can declare lines thousands of pixels high (or of negative height): every
+  // label would then be a huge surface. Such a font draws nothing.
+  const int height = TTF_FontHeight(font);
+  if (height <= 0 || height > kMaxLineHeightFactor * pixelSize || TTF_FontAscent(font) < 0 || TTF_FontDescent(font) > 0) {
+    Log::Error("text: the game font declares lines " + std::to_string(height) + " pixels high at size " +
+               std::to_string(pixelSize) + "; it is not used");
+    TTF_CloseFont(font);
     return sizes_[key] = nullptr;
   }
   TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);

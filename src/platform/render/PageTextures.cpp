@@ -53,7 +53,11 @@ PageTextures::Slot& PageTextures::SlotOf(const std::shared_ptr<AtlasPage>& page)
     slots_.erase(it);
     it = slots_.end();
   }
-  if (it == slots_.end()) it = slots_.emplace(page.get(), Slot{page}).first;
+  if (it == slots_.end()) {
+    Slot slot;
+    slot.page = page;
+    it = slots_.emplace(page.get(), std::move(slot)).first;
+  }
   return it->second;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ads/ADButton.h"
 #include "game/BoardUnits.h"
+#include "game/BelowWindowMarkers.h"
 #include "game/HeldInputDimmer.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"
@@ -238,6 +239,22 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
   board->failLineTF = RefOf(failLine);
 
   board->itemCont = RefOf(Node("ItemCont", gameCont));
+
+  // Markers at the window's lower edge for pieces the scroll left below it.
+  auto* below = view->AddComponent<game::BelowWindowMarkers>();
+  below->board = self;
+  below->window = RefOf(view);
+  for (int i = 0; i < game::board::kLanes; ++i) {
+    SceneObject* marker = Node("BelowMarker" + std::to_string(i), view,
+                               {kLane0X + game::board::Cell(i, 0).x, -kBoardView.y / 2 + 62}, {110, 110});
+    auto* disc = UIImage(marker, "BelowMarker", Color::Hex(0x2A211D, 0.82f));
+    disc->raycastTarget = false;
+    auto* icon = PlainImage(Node("Icon", marker, {0, 7}, {64, 64}), Color::White());
+    icon->raycastTarget = false;
+    marker->SetActive(false);
+    below->markers.emplace_back(disc);
+    below->icons.emplace_back(icon);
+  }
   board->itemClone = RefOf(BuildItemTemplate(templates));
 
   // Arrows under the lanes, and a lock on each lane a difficulty leaves unused.

@@ -128,7 +128,7 @@ TEST(AssetArchiveTest, AClipsLengthComesFromItsHeaderAndAHeaderClaimingGigabytes
   auto wav = [](std::uint32_t declared, std::size_t present, const char* format = "fmt ") {
     std::vector<std::uint8_t> bytes;
     auto put = [&](std::uint32_t v, int n) { for (int i = 0; i < n; ++i) bytes.push_back(std::uint8_t(v >> (8 * i))); };
-    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(t[i])); };
     tag("RIFF"), put(0xFFFFFFFFu, 4), tag("WAVE");
     tag(format), put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(8000, 4), put(1, 2), put(8, 2);
     tag("data"), put(declared, 4);
