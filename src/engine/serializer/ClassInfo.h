@@ -74,7 +74,7 @@ class ClassInfo {
  private:
   template <class C>
   friend class ClassBuilder;
-  std::function<std::shared_ptr<void>()> factory;
+  std::shared_ptr<void> (*factory)() = nullptr;
 };
 
 template <class C>

@@ -144,7 +144,9 @@ void ProtoWriter::EndianPacking(uint8_t* bytes, size_t size) {
 void ProtoWriter::WriteByte(uint8_t value) { mStream.WriteByte(value); }
 
 void ProtoWriter::WritePacked(uint64_t magnitude, bool negative) {
-  uint8_t groups[11];
+  // The count byte, then the groups: one write for the whole record.
+  uint8_t record[12];
+  uint8_t* groups = record + 1;
   size_t count = 0;
   while (magnitude > 127) {
     groups[count++] = static_cast<uint8_t>((magnitude & 0x7F) | 0x80);
@@ -153,8 +155,8 @@ void ProtoWriter::WritePacked(uint64_t magnitude, bool negative) {
   groups[count++] = static_cast<uint8_t>(magnitude);
   if (negative) groups[count++] = 0x00;
   EndianPacking(groups, count);
-  mStream.WriteByte(static_cast<uint8_t>(count));
-  mStream.Write(groups, count);
+  record[0] = static_cast<uint8_t>(count);
+  mStream.Write(record, count + 1);
 }
 
 void ProtoWriter::WriteInt64(int64_t value) {
