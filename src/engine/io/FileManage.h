@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,7 @@ class FileManage {
   // Appends one record of a line file: a line feed before every record but the first.
   static void AppendLineBytes(const std::string& filePath, const Bytes& bytes, DirectoryType directoryType);
   // The same on a stream that is already open (from OpenFileStream); a null stream is logged.
-  static void AppendLineBytes(GFileStream* fsWrite, const Bytes& bytes);
+  static void AppendLineBytes(GFileStream* fsWrite, std::span<const uint8_t> bytes);
   // A new emptied append stream on the file, its folder created first; null on failure.
   static std::unique_ptr<GFileStream> OpenFileStream(const std::string& filePath, DirectoryType directoryType);
 

@@ -98,11 +98,11 @@ void FileManage::AppendLineBytes(const std::string& filePath, const Bytes& bytes
   }
 }
 
-void FileManage::AppendLineBytes(GFileStream* fsWrite, const Bytes& bytes) {
+void FileManage::AppendLineBytes(GFileStream* fsWrite, std::span<const uint8_t> bytes) {
   try {
     if (!fsWrite) throw std::invalid_argument("no stream to append to");
     if (fsWrite->Position() != 0) fsWrite->Write(&kLineFeed, 1);
-    fsWrite->Write(bytes);
+    fsWrite->Write(bytes.data(), bytes.size());
   } catch (const std::exception& e) {
     LogWriteError(e);
   }

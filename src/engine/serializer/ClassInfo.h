@@ -19,6 +19,7 @@
 //   }
 //
 // The class needs a parameterless constructor: the factory makes new objects with it.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "engine/serializer/Attributes.h"
+#include "engine/serializer/DirectMember.h"
 #include "engine/serializer/ProtoType.h"
 #include "engine/serializer/ProtoValue.h"
 #include "engine/serializer/TypeTraits.h"
@@ -44,6 +46,11 @@ struct MemberDescriptor {
   std::function<void(void*, ProtoValue)> set;
   std::optional<ProtoMemberAttribute> protoMember;
   bool jsonIgnored = false;
+  // The field itself, for the writer and readers to reach without boxing (see DirectMember.h);
+  // null for properties, inherited members and types without a direct path. memberPointer
+  // holds the field's member pointer for it.
+  void* (*address)(const MemberDescriptor& self, const void* obj) = nullptr;
+  unsigned char memberPointer[2 * sizeof(void*)] = {};
 };
 
 template <class C>
@@ -67,7 +74,7 @@ class ClassInfo {
  private:
   template <class C>
   friend class ClassBuilder;
-  std::function<std::shared_ptr<void>()> factory;
+  std::shared_ptr<void> (*factory)() = nullptr;
 };
 
 template <class C>
@@ -90,6 +97,16 @@ class ClassBuilder {
     d.set = [member](void* obj, ProtoValue v) {
       static_cast<C*>(obj)->*member = ProtoTraits<F>::FromValue(std::move(v));
     };
+    if constexpr (DirectType<F>::value) {
+      using Pointer = F Owner::*;
+      static_assert(sizeof(Pointer) <= sizeof d.memberPointer);
+      std::memcpy(d.memberPointer, &member, sizeof(Pointer));
+      d.address = [](const MemberDescriptor& self, const void* obj) -> void* {
+        Pointer field;
+        std::memcpy(&field, self.memberPointer, sizeof field);
+        return const_cast<F*>(&(static_cast<const C*>(obj)->*field));
+      };
+    }
     (Apply(d, attrs), ...);
     info_.members.push_back(std::move(d));
     return *this;
@@ -118,6 +135,7 @@ class ClassBuilder {
     static_assert(std::is_base_of_v<B, C>, "B must be a base of the class");
     for (const MemberDescriptor& base : ClassOf<B>().members) {
       MemberDescriptor d = base;
+      d.address = nullptr;  // its member pointer is one of B, not of the class
       if (base.get)
         d.get = [g = base.get](const void* obj) { return g(static_cast<const B*>(static_cast<const C*>(obj))); };
       if (base.set)

@@ -18,12 +18,14 @@ ClassModel::ClassModel(const ClassInfo& type) : type_(&type) {
     if (!members_.try_emplace(index, member, index).second)
       throw ProtoException("Attribute id " + std::to_string(index) + " is duplicated in class " + type.simpleName);
   }
-  for (auto& [index, info] : members_) ordered_.push_back(&info);
+  for (auto& [index, info] : members_) {
+    ordered_.push_back(&info);
+    byIndex_[index] = &info;
+  }
 }
 
 ProtoMemberInfo* ClassModel::GetMemberInfoByIndex(uint16_t index) {
-  auto found = members_.find(index);
-  return found == members_.end() ? nullptr : &found->second;
+  return index < byIndex_.size() ? byIndex_[index] : nullptr;
 }
 
 }  // namespace ProtoBuf

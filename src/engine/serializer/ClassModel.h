@@ -1,5 +1,6 @@
 #pragma once
 // The stored members of one contract class, by member index.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,6 +28,8 @@ class ClassModel {
   const ClassInfo* type_;
   std::map<uint16_t, ProtoMemberInfo, std::greater<uint16_t>> members_;
   std::vector<ProtoMemberInfo*> ordered_;
+  // Every index a byte can carry, for a look-up per member read without a search.
+  std::array<ProtoMemberInfo*, 256> byIndex_{};
 };
 
 }  // namespace ProtoBuf

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/io/Bytes.h"
 
@@ -11,6 +12,9 @@ namespace ProtoBuf {
 
 class MemoryStream {
  public:
+  // Room for a typical record up front, so encoding one does not grow the buffer byte by byte.
+  MemoryStream() { bytes_.reserve(64); }
+
   void WriteByte(uint8_t b) {
     if (position_ < bytes_.size())
       bytes_[position_] = b;
@@ -19,9 +23,9 @@ class MemoryStream {
     ++position_;
   }
   void Write(const uint8_t* data, size_t size) {
-    const size_t overlap = std::min(size, bytes_.size() - position_);
-    std::copy(data, data + overlap, bytes_.begin() + static_cast<std::ptrdiff_t>(position_));
-    bytes_.insert(bytes_.end(), data + overlap, data + size);
+    if (size == 0) return;
+    if (position_ + size > bytes_.size()) bytes_.resize(position_ + size);
+    std::memcpy(bytes_.data() + position_, data, size);
     position_ += size;
   }
   size_t Position() const { return position_; }

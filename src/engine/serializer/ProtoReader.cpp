@@ -1,9 +1,12 @@
 #include "engine/serializer/ProtoReader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <limits>
 #include <set>
 
+#include "engine/serializer/DirectMember.h"
 #include "engine/serializer/MemberManager.h"
 #include "engine/serializer/ProtoWriter.h"
 #include "engine/util/TextEncoding.h"
@@ -26,6 +29,32 @@ void RequireElementData(bool atEnd, size_t announced, size_t read) {
     throw ProtoException("The data ends after " + std::to_string(read) + " of " + std::to_string(announced) +
                          " collection elements.");
 }
+
+template <class T>
+T ReadScalar(ProtoReader& r) {
+  if constexpr (std::is_same_v<T, uint8_t>) return r.ReadByte();
+  else if constexpr (std::is_same_v<T, int16_t>) return r.ReadInt16();
+  else if constexpr (std::is_same_v<T, int32_t>) return r.ReadInt32();
+  else if constexpr (std::is_same_v<T, int64_t>) return r.ReadInt64();
+  else if constexpr (std::is_same_v<T, uint16_t>) return r.ReadUInt16();
+  else if constexpr (std::is_same_v<T, uint32_t>) return r.ReadUInt32();
+  else if constexpr (std::is_same_v<T, uint64_t>) return r.ReadUInt64();
+  else if constexpr (std::is_same_v<T, float>) return r.ReadSingle();
+  else if constexpr (std::is_same_v<T, double>) return r.ReadDouble();
+  else if constexpr (std::is_same_v<T, Decimal>) return r.ReadDecimal();
+  else if constexpr (std::is_same_v<T, bool>) return r.ReadBool();
+  else if constexpr (std::is_same_v<T, char16_t>) return r.ReadChar();
+  else if constexpr (std::is_same_v<T, DateTime>) return r.ReadDateTime();
+  else if constexpr (std::is_same_v<T, NullableString>) return r.ReadString();
+  else static_assert(sizeof(T) == 0, "no direct decoding for this type");
+}
+
+template <class T>
+struct OptionalSequence : std::false_type {};
+template <class E>
+struct OptionalSequence<std::optional<Array<E>>> : std::true_type {};
+template <class E>
+struct OptionalSequence<std::optional<std::vector<E>>> : std::true_type {};
 
 [[noreturn]] void ThrowShort(size_t wanted, size_t left) {
   throw ProtoException("The data ends early: " + std::to_string(wanted) + " bytes wanted, " + std::to_string(left) +
@@ -57,11 +86,33 @@ void ProtoReader::ReadNextMember(const ObjectRef& obj) {
     const uint8_t index = GetMemberIndex();
     if (index == kEndByte) return;
     try {
-      StreamToMemberInfoValue(obj, GetProtoMemberInfo(*obj.cls, index));
+      ProtoMemberInfo& member = GetProtoMemberInfo(*obj.cls, index);
+      if (!ReadDirect(*member.memberInfo, obj.ptr.get())) StreamToMemberInfoValue(obj, member);
     } catch (const std::exception& e) {
       platform::Log::Error(e.what() + Where(*obj.cls, index, position));
     }
   }
+}
+
+bool ProtoReader::ReadDirect(const MemberDescriptor& member, void* obj) {
+  if (!member.address) return false;
+  // Each value is read whole before it is stored, so a member that fails keeps its value.
+  return VisitDirect(member.type, member.address(member, obj), [&](auto& field) {
+    using T = std::decay_t<decltype(field)>;
+    if constexpr (OptionalSequence<T>::value) {
+      using Seq = typename T::value_type;
+      const size_t count = ReadUInt64() & 0xFFFF;
+      Seq items;
+      items.reserve(std::min(count, Remaining()));  // every element takes at least one byte
+      for (size_t i = 0; i < count; ++i) {
+        RequireElementData(IsReadEnd(), count, i);
+        items.push_back(ReadScalar<typename Seq::value_type>(*this));
+      }
+      field = std::move(items);
+    } else {
+      field = ReadScalar<T>(*this);
+    }
+  });
 }
 
 uint8_t ProtoReader::GetMemberIndex() { return ReadByte(); }

@@ -70,6 +70,8 @@ class ProtoReader {
   void Begin(std::span<const uint8_t> bytes);
   ProtoValue ReadValue(const ProtoType& type, const ProtoValue& current);
   ObjectRef ReadNested(ObjectRef obj);
+  // Reads a field straight into the object; false when it has no direct path.
+  bool ReadDirect(const MemberDescriptor& member, void* obj);
 
  private:
   ProtoValue ReadSequence(const ProtoType& type);

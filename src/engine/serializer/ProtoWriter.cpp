@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+
+#include "engine/serializer/DirectMember.h"
 
 #include "engine/serializer/MemberManager.h"
 #include "engine/serializer/Serializer.h"
@@ -21,6 +24,31 @@ const T& Expect(const ProtoValue& value, const ProtoType& type) {
 
 // Truncation toward zero with the saturating rule of the phones' processors (NaN gives 0),
 // since a plain conversion of an out-of-range value has no defined result in C++.
+template <class T>
+void WriteScalar(ProtoWriter& w, const T& value) {
+  if constexpr (std::is_same_v<T, uint8_t>) w.WriteByte(value);
+  else if constexpr (std::is_same_v<T, int16_t>) w.WriteInt16(value);
+  else if constexpr (std::is_same_v<T, int32_t>) w.WriteInt32(value);
+  else if constexpr (std::is_same_v<T, int64_t>) w.WriteInt64(value);
+  else if constexpr (std::is_same_v<T, uint16_t>) w.WriteUInt16(value);
+  else if constexpr (std::is_same_v<T, uint32_t>) w.WriteUInt32(value);
+  else if constexpr (std::is_same_v<T, uint64_t>) w.WriteUInt64(value);
+  else if constexpr (std::is_same_v<T, float>) w.WriteSingle(value);
+  else if constexpr (std::is_same_v<T, double>) w.WriteDouble(value);
+  else if constexpr (std::is_same_v<T, Decimal>) w.WriteDecimal(value);
+  else if constexpr (std::is_same_v<T, bool>) w.WriteBool(value);
+  else if constexpr (std::is_same_v<T, char16_t>) w.WriteChar(value);
+  else if constexpr (std::is_same_v<T, DateTime>) w.WriteDateTime(value);
+  else static_assert(sizeof(T) == 0, "no direct encoding for this type");
+}
+
+template <class T>
+struct IsOptionalSequence : std::false_type {};
+template <class E>
+struct IsOptionalSequence<std::optional<Array<E>>> : std::true_type {};
+template <class E>
+struct IsOptionalSequence<std::optional<std::vector<E>>> : std::true_type {};
+
 int64_t TruncateToInt64(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
@@ -40,8 +68,34 @@ void ProtoWriter::WriteToStream(const ObjectRef& obj) {
   if (!members) throw ProtoException("Class " + obj.cls->simpleName + " has no ProtoContractAttribute.");
   for (const ProtoMemberInfo* member : *members) {
     WriteIndex(mStream, member->index);
-    WriteMemberInfoToStream(obj.ptr.get(), *member);
+    if (!WriteDirect(*member->memberInfo, obj.ptr.get())) WriteMemberInfoToStream(obj.ptr.get(), *member);
   }
+}
+
+bool ProtoWriter::WriteDirect(const MemberDescriptor& member, const void* obj) {
+  if (!member.address) return false;
+  const ProtoType& type = member.type;
+  return VisitDirect(type, member.address(member, obj), [&](const auto& value) {
+    using T = std::decay_t<decltype(value)>;
+    if constexpr (std::is_same_v<T, NullableString>) {
+      if (!value) return RemoveLastIndex(mStream);
+      WriteText(*value);
+    } else if constexpr (IsOptionalSequence<T>::value) {
+      if (!value) return RemoveLastIndex(mStream);
+      WriteCount(value->size(), "A collection");
+      for (const auto& item : *value) {
+        using E = std::decay_t<decltype(item)>;
+        if constexpr (std::is_same_v<E, NullableString>) {
+          if (!item) throw ProtoException("A collection element of type " + type.childTypes[0].typeName + " is absent.");
+          WriteText(*item);
+        } else {
+          WriteScalar<typename T::value_type::value_type>(*this, item);
+        }
+      }
+    } else {
+      WriteScalar(*this, value);
+    }
+  });
 }
 
 void ProtoWriter::WriteMemberInfoToStream(const void* obj, const IProtoMemberInfo& memberInfo) {
@@ -90,7 +144,9 @@ void ProtoWriter::EndianPacking(uint8_t* bytes, size_t size) {
 void ProtoWriter::WriteByte(uint8_t value) { mStream.WriteByte(value); }
 
 void ProtoWriter::WritePacked(uint64_t magnitude, bool negative) {
-  uint8_t groups[11];
+  // The count byte, then the groups: one write for the whole record.
+  uint8_t record[12];
+  uint8_t* groups = record + 1;
   size_t count = 0;
   while (magnitude > 127) {
     groups[count++] = static_cast<uint8_t>((magnitude & 0x7F) | 0x80);
@@ -99,8 +155,8 @@ void ProtoWriter::WritePacked(uint64_t magnitude, bool negative) {
   groups[count++] = static_cast<uint8_t>(magnitude);
   if (negative) groups[count++] = 0x00;
   EndianPacking(groups, count);
-  mStream.WriteByte(static_cast<uint8_t>(count));
-  mStream.Write(groups, count);
+  record[0] = static_cast<uint8_t>(count);
+  mStream.Write(record, count + 1);
 }
 
 void ProtoWriter::WriteInt64(int64_t value) {
@@ -148,7 +204,10 @@ void ProtoWriter::WriteCount(size_t count, const char* what) {
 
 void ProtoWriter::WriteString(const ProtoValue& value) {
   if (value.IsAbsent()) return RemoveLastIndex(mStream);
-  const std::string& text = Expect<std::string>(value, ProtoTraits<NullableString>::Type());
+  WriteText(Expect<std::string>(value, ProtoTraits<NullableString>::Type()));
+}
+
+void ProtoWriter::WriteText(const std::string& text) {
   WriteCount(text.size(), "A text");
   mStream.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }

@@ -59,6 +59,9 @@ class ProtoWriter {
 
  private:
   void WriteValue(const ProtoType& type, const ProtoValue& value);
+  // Writes a field straight from the object; false when it has no direct path.
+  bool WriteDirect(const MemberDescriptor& member, const void* obj);
+  void WriteText(const std::string& text);
   void WriteSequence(const ProtoValue& value, const ProtoType& type);
   void WriteCount(size_t count, const char* what);
   void WriteGroupOf2(uint16_t value);

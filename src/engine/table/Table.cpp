@@ -21,11 +21,12 @@ std::string RelativeTablePath(const ProtoBuf::ClassInfo& info) {
   return "DB/" + info.simpleName + ".table";
 }
 
-Bytes EncodedLine(const IMTableRow& row) {
+// The row's Base64 line into line, whose storage serves every row of a save.
+std::span<const uint8_t> EncodedLine(const IMTableRow& row, std::string& line) {
   const auto* model = dynamic_cast<const IProtoModel*>(&row);
   if (!model) throw ProtoBuf::ProtoException("Row " + row.KeyString() + " cannot encode itself.");
-  const std::string line = Base64Encode(model->ToBytes());
-  return Bytes(line.begin(), line.end());
+  Base64EncodeInto(model->ToBytes(), line);
+  return {reinterpret_cast<const uint8_t*>(line.data()), line.size()};
 }
 
 void RemoveQuietly(const std::string& file) {
@@ -50,10 +51,11 @@ void Table::InitTableFromFile(const RowClass& t) {
   const std::optional<Bytes> file = FileManage::ReadBytes(path, DirectoryType::UNKNOWN);
   if (!file) return;
   const std::string_view bytes(reinterpret_cast<const char*>(file->data()), file->size());
+  Bytes row;  // one buffer for every line's bytes
   auto load = [&](std::string_view line) {
-    const std::optional<Bytes> row = Base64Decode(line);
-    if (!row) throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + std::string(line));
-    if (Row value = t.toRow(ProtoBuf::Serializer::Deserialize(info, *row).ptr)) {
+    if (!Base64DecodeInto(line, row))
+      throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + std::string(line));
+    if (Row value = t.toRow(ProtoBuf::Serializer::Deserialize(info, row).ptr)) {
       const std::string key = value->KeyString();
       Add(key, std::move(value));
     }
@@ -78,8 +80,9 @@ void Table::SaveToFile() {
   }
   bool written = true;
   try {
+    std::string line;
     for (const Item& item : table) {
-      FileManage::AppendLineBytes(stream.get(), EncodedLine(*item.second));
+      FileManage::AppendLineBytes(stream.get(), EncodedLine(*item.second, line));
       if (stream->Failed()) break;
     }
     written = !stream->Failed();
