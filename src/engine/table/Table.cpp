@@ -38,7 +38,8 @@ void RemoveQuietly(const std::string& file) {
 Table::Table(const RowClass& t) : rowClass_(&t) {
   const ProtoBuf::ClassInfo& info = t.classInfo();
   if (!info.contract)
-    throw ProtoBuf::ProtoException("Class " + info.simpleName + " has no ProtoContractAttribute and cannot have a table.");
+    throw ProtoBuf::ProtoException("Class " + info.simpleName +
+                                   " has no ProtoContractAttribute and cannot have a table.");
   path = FileManage::PathFormat(RelativeTablePath(info), info.contract->mDirectoryType);
   InitTableFromFile(t);
   for (const ProtoBuf::MemberDescriptor& member : info.members) {
@@ -62,7 +63,8 @@ void Table::InitTableFromFile(const RowClass& t) {
   };
   // The store writes Base64, which is ASCII: its lines are read as they are. A file that starts
   // with a byte-order mark was written by something else and is read as text, as before.
-  const bool marked = !bytes.empty() && (bytes[0] == '\xEF' || bytes[0] == '\xFF' || bytes[0] == '\xFE' || bytes[0] == '\0');
+  const bool marked =
+      !bytes.empty() && (bytes[0] == '\xEF' || bytes[0] == '\xFF' || bytes[0] == '\xFE' || bytes[0] == '\0');
   if (marked) {
     for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) load(line);
     return;

@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 bool IsAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '/';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 }  // namespace
 
@@ -19,8 +18,8 @@ std::string Base64Encode(const std::vector<uint8_t>& bytes) {
 void Base64EncodeInto(std::span<const uint8_t> bytes, std::string& out) {
   out.resize(4 * ((bytes.size() + 2) / 3));
   if (bytes.empty()) return;
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                                      static_cast<int>(bytes.size()));
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
   out.resize(static_cast<size_t>(written));
 }
 
@@ -40,8 +39,8 @@ bool Base64DecodeInto(std::string_view text, std::vector<uint8_t>& out) {
   out.resize(text.size() / 4 * 3);
   if (text.empty()) return true;
   // EVP_DecodeBlock counts the fill as zero bytes; they are cut off below.
-  const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                      static_cast<int>(text.size()));
+  const int written =
+      EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (written < 0 || static_cast<size_t>(written) < fill) return false;
   out.resize(static_cast<size_t>(written) - fill);
   return true;
