@@ -42,8 +42,10 @@ void AnimationFrame() {
   if (!theRun->drewLast && window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
   theRun->drewLast = window.Step().drew;
   // The moment of the first picture, for the page's start-up figures.
-  if (window.drawnFrames() > 0)
-    EM_ASM(if (Module.skewersFirstFrameAt == = undefined) Module.skewersFirstFrameAt = performance.now(););
+  // The formatter would read JavaScript's === as C++.
+  // clang-format off
+  if (window.drawnFrames() > 0) EM_ASM(if (Module.skewersFirstFrameAt === undefined) Module.skewersFirstFrameAt = performance.now(););
+  // clang-format on
 }
 
 }  // namespace
