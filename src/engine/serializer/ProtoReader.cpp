@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/serializer/ClassModel.h"
 #include "engine/serializer/DirectMember.h"
 #include "engine/serializer/MemberManager.h"
 #include "engine/serializer/ProtoWriter.h"
@@ -81,12 +82,20 @@ ObjectRef ProtoReader::Read(const ClassInfo& t, std::span<const uint8_t> bytes) 
 ObjectRef ProtoReader::StreamToObject(const ClassInfo& type) { return ReadNested(type.Create()); }
 
 void ProtoReader::ReadNextMember(const ObjectRef& obj) {
+  // The class's members are looked up once per object; a class whose model cannot be built
+  // fails member by member below, each failure logged where it happened.
+  ClassModel* model = nullptr;
+  try {
+    model = obj.cls->contract ? MemberManager::GetClassModel(*obj.cls) : nullptr;
+  } catch (const std::exception&) {
+  }
   while (!IsReadEnd()) {
     const int32_t position = startIndex;
     const uint8_t index = GetMemberIndex();
     if (index == kEndByte) return;
     try {
-      ProtoMemberInfo& member = GetProtoMemberInfo(*obj.cls, index);
+      ProtoMemberInfo* known = model ? model->GetMemberInfoByIndex(index) : nullptr;
+      ProtoMemberInfo& member = known ? *known : GetProtoMemberInfo(*obj.cls, index);
       if (!ReadDirect(*member.memberInfo, obj.ptr.get())) StreamToMemberInfoValue(obj, member);
     } catch (const std::exception& e) {
       platform::Log::Error(e.what() + Where(*obj.cls, index, position));

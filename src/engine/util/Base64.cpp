@@ -2,11 +2,20 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+
 namespace engine {
 namespace {
-bool IsAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '/';
+// The 6-bit value of each alphabet character; -1 for every other byte.
+const std::array<int8_t, 256>& DecodeTable() {
+  static const std::array<int8_t, 256> table = [] {
+    std::array<int8_t, 256> t{};
+    t.fill(-1);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int8_t i = 0; i < 64; ++i) t[static_cast<uint8_t>(alphabet[i])] = i;
+    return t;
+  }();
+  return table;
 }
 }  // namespace
 
@@ -34,16 +43,23 @@ bool Base64DecodeInto(std::string_view text, std::vector<uint8_t>& out) {
   if (text.size() % 4 != 0) return false;
   size_t fill = 0;
   while (fill < 2 && fill < text.size() && text[text.size() - 1 - fill] == '=') ++fill;
-  for (size_t i = 0; i < text.size() - fill; ++i) {
-    if (!IsAlphabet(text[i])) return false;
-  }
   out.resize(text.size() / 4 * 3);
-  if (text.empty()) return true;
-  // EVP_DecodeBlock counts the fill as zero bytes; they are cut off below.
-  const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                      static_cast<int>(text.size()));
-  if (written < 0 || static_cast<size_t>(written) < fill) return false;
-  out.resize(static_cast<size_t>(written) - fill);
+  // One pass checks and decodes: the fill counts as zero bits and is cut off at the end.
+  const auto& values = DecodeTable();
+  const size_t significant = text.size() - fill;
+  uint8_t* to = out.data();
+  for (size_t i = 0; i < text.size(); i += 4) {
+    uint32_t group = 0;
+    for (size_t k = i; k < i + 4; ++k) {
+      const int8_t v = k < significant ? values[static_cast<uint8_t>(text[k])] : 0;
+      if (v < 0) return false;
+      group = group << 6 | static_cast<uint32_t>(v);
+    }
+    *to++ = static_cast<uint8_t>(group >> 16);
+    *to++ = static_cast<uint8_t>(group >> 8);
+    *to++ = static_cast<uint8_t>(group);
+  }
+  out.resize(out.size() - fill);
   return true;
 }
 
