@@ -44,21 +44,23 @@ bool Base64DecodeInto(std::string_view text, std::vector<uint8_t>& out) {
   size_t fill = 0;
   while (fill < 2 && fill < text.size() && text[text.size() - 1 - fill] == '=') ++fill;
   out.resize(text.size() / 4 * 3);
-  // One pass checks and decodes: the fill counts as zero bits and is cut off at the end.
+  // One pass checks and decodes; the fill counts as zero bits and is cut off at the end.
   const auto& values = DecodeTable();
-  const size_t significant = text.size() - fill;
+  const auto at = [&](size_t k) { return int{values[static_cast<uint8_t>(text[k])]}; };
+  const size_t whole = fill ? text.size() - 4 : text.size();  // the groups without fill
   uint8_t* to = out.data();
-  for (size_t i = 0; i < text.size(); i += 4) {
-    uint32_t group = 0;
-    for (size_t k = i; k < i + 4; ++k) {
-      const int8_t v = k < significant ? values[static_cast<uint8_t>(text[k])] : 0;
-      if (v < 0) return false;
-      group = group << 6 | static_cast<uint32_t>(v);
-    }
+  auto put = [&](int a, int b, int c, int d) {
+    if ((a | b | c | d) < 0) return false;
+    const uint32_t group = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
     *to++ = static_cast<uint8_t>(group >> 16);
     *to++ = static_cast<uint8_t>(group >> 8);
     *to++ = static_cast<uint8_t>(group);
+    return true;
+  };
+  for (size_t i = 0; i < whole; i += 4) {
+    if (!put(at(i), at(i + 1), at(i + 2), at(i + 3))) return false;
   }
+  if (fill && !put(at(whole), at(whole + 1), fill == 1 ? at(whole + 2) : 0, 0)) return false;
   out.resize(out.size() - fill);
   return true;
 }
