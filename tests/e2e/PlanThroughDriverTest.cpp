@@ -11,16 +11,8 @@ namespace {
 using json = nlohmann::json;
 using namespace game::rules;
 
-class PlanThroughDriver : public gametest::GameScene, public ::testing::WithParamInterface<int> {
+class PlanThroughDriver : public gametest::DrivenGameScene, public ::testing::WithParamInterface<int> {
  protected:
-  platform::Driver driver{[] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); }};
-  std::ostringstream out;
-  void Run(const std::string& command) { ASSERT_TRUE(driver.Execute(command, out)) << command << ": " << out.str(); }
-  json State() {
-    out.str("");
-    driver.Execute("state", out);
-    return json::parse(out.str());
-  }
   void PressAndSettle(const std::string& button) {
     Run("press " + button);
     while (!State()["isClick"].get<bool>()) Run("frames 1");

@@ -9,16 +9,8 @@ namespace {
 
 using json = nlohmann::json;
 
-class Walkthrough : public gametest::GameScene {
+class Walkthrough : public gametest::DrivenGameScene {
  protected:
-  platform::Driver driver{[] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); }};
-  std::ostringstream out;
-  void Run(const std::string& command) { ASSERT_TRUE(driver.Execute(command, out)) << command << ": " << out.str(); }
-  json State() {
-    out.str("");
-    driver.Execute("state", out);
-    return json::parse(out.str());
-  }
   static std::vector<std::pair<int, float>> PiecesOf(const json& s) {
     std::vector<std::pair<int, float>> pieces;
     for (auto& item : s["board"]["items"]) pieces.emplace_back(item["itemType"].get<int>(), item["nowPos"].get<float>());

@@ -134,9 +134,13 @@ TEST_F(ResultPanel, ItTellsOfANewBestAndOfWhatTheGameUnlocked) {
     const auto* panel = hub()->resultPanel.get();
     ASSERT_TRUE(panel->gameObject()->activeInHierarchy()) << c.lang << " " << static_cast<int>(c.diff);
     EXPECT_EQ(panel->newBestTxt->gameObject()->activeInHierarchy(), c.newBest) << static_cast<int>(c.diff);
-    if (c.newBest) EXPECT_EQ(panel->newBestTxt->text, std::string(c.lang) == "en" ? "New best!" : "新纪录!");
+    if (c.newBest) {
+      EXPECT_EQ(panel->newBestTxt->text, std::string(c.lang) == "en" ? "New best!" : "新纪录!");
+    }
     EXPECT_EQ(panel->unlockTxt->gameObject()->activeInHierarchy(), *c.unlocked != '\0') << static_cast<int>(c.diff);
-    if (*c.unlocked) EXPECT_EQ(panel->unlockTxt->text, c.unlocked);
+    if (*c.unlocked) {
+      EXPECT_EQ(panel->unlockTxt->text, c.unlocked);
+    }
   }
 }
 

@@ -146,30 +146,32 @@ void BuildScorePlate(SceneObject* parent, const std::string& name, Vec2 pos, con
 // The hint bulb under the restart button with its count, the ad button that covers it once the
 // free hints are used, and the plate over the top of the board window that says the plan.
 game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03GamePanel& board, SceneObject* next) {
-  constexpr Vec2 kBulb{460, -150};
-  SceneObject* bulbObject = Node("HintBtn", top, kBulb, {110, 110});
+  // At the canvas's right edge, clear of the third customer's face.
+  constexpr Vec2 kBulb{485, -140};
+  constexpr Vec2 kBulbSize{90, 90};
+  SceneObject* bulbObject = Node("HintBtn", top, kBulb, kBulbSize);
   auto* hint = bulbObject->AddComponent<game::QX03GameHint>();
   const Ref<game::QX03GameHint> hintRef = RefOf(hint);
-  platform::Button* bulb = MakeButton("Bulb", bulbObject, {0, 0}, {110, 110}, "BtnHint", kEmber, "Hint", [hintRef] {
+  platform::Button* bulb = MakeButton("Bulb", bulbObject, {0, 0}, kBulbSize, "BtnHint", kEmber, "Hint", [hintRef] {
     if (hintRef) hintRef->OnHintBtnEvent();
   });
   hint->board = RefOf(&board);
   hint->nextBtn = RefOf(next);
-  SceneObject* badge = Node("CountBadge", bulb->gameObject(), {38, -38}, {48, 48});
+  SceneObject* badge = Node("CountBadge", bulb->gameObject(), {-34, -30}, {44, 44});
   UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
-  auto* count = Text(Node("CountTxt", badge, {0, 0}, {48, 48}), "3", 28, kCream);
+  auto* count = Text(Node("CountTxt", badge, {0, 0}, {44, 44}), "3", 26, kCream);
   count->bold = true;
   hint->countTxt = RefOf(count);
 
   // ADButton listens to the button itself.
-  platform::Button* ad = MakeButton("HintAdBtn", top, kBulb, {110, 110}, "BtnAd", kLeaf, "HintAd", [] {});
+  platform::Button* ad = MakeButton("HintAdBtn", top, kBulb, kBulbSize, "BtnAd", kLeaf, "HintAd", [] {});
   auto* adButton = ad->gameObject()->AddComponent<ads::ADButton>();
   adButton->onComplete = [hintRef] {
     if (hintRef) hintRef->OnAdWatched();
   };
-  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {38, -38}, {48, 48});
+  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {-34, -30}, {44, 44});
   UIImage(plus, "CountBadge", kCharcoal)->raycastTarget = false;
-  Text(Node("PlusTxt", plus, {0, 0}, {48, 48}), "+1", 24, kGold)->bold = true;
+  Text(Node("PlusTxt", plus, {0, 0}, {44, 44}), "+1", 22, kGold)->bold = true;
   ad->gameObject()->SetActive(false);
   hint->adObj = RefOf(ad->gameObject());
 

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/GameRegistry.h"
@@ -21,6 +23,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/driver/Driver.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -98,6 +101,19 @@ class GameScene : public CleanWorld {
       board()->resultItemList[static_cast<size_t>(lane)] = static_cast<game::GameItemType_QX03>(kind);
       ++lane;
     }
+  }
+};
+
+// The game scene driven through the automation driver's commands, one headless frame each.
+class DrivenGameScene : public GameScene {
+ protected:
+  platform::Driver driver{[] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); }};
+  std::ostringstream out;
+  void Run(const std::string& command) { ASSERT_TRUE(driver.Execute(command, out)) << command << ": " << out.str(); }
+  nlohmann::json State() {
+    out.str("");
+    driver.Execute("state", out);
+    return nlohmann::json::parse(out.str());
   }
 };
 

@@ -175,9 +175,9 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
     bytes.insert(bytes.end(), payload.begin(), payload.end());
     return bytes;
   };
-  auto identification = [](const char* codec, std::uint32_t rate) {
+  auto identification = [](const std::string& codec, std::uint32_t rate) {
     std::vector<std::uint8_t> p = {1};
-    p.insert(p.end(), codec, codec + 6);
+    p.insert(p.end(), codec.begin(), codec.end());
     p.insert(p.end(), {0, 0, 0, 0, 1});  // version 0, mono
     for (int i = 0; i < 4; ++i) p.push_back(std::uint8_t(rate >> (8 * i)));
     p.resize(30, 0);
