@@ -50,13 +50,6 @@ T ReadScalar(ProtoReader& r) {
   else static_assert(sizeof(T) == 0, "no direct decoding for this type");
 }
 
-template <class T>
-struct OptionalSequence : std::false_type {};
-template <class E>
-struct OptionalSequence<std::optional<Array<E>>> : std::true_type {};
-template <class E>
-struct OptionalSequence<std::optional<std::vector<E>>> : std::true_type {};
-
 [[noreturn]] void ThrowShort(size_t wanted, size_t left) {
   throw ProtoException("The data ends early: " + std::to_string(wanted) + " bytes wanted, " + std::to_string(left) +
                        " left.");
@@ -108,7 +101,7 @@ bool ProtoReader::ReadDirect(const MemberDescriptor& member, void* obj) {
   // Each value is read whole before it is stored, so a member that fails keeps its value.
   return VisitDirect(member.type, member.address(member, obj), [&](auto& field) {
     using T = std::decay_t<decltype(field)>;
-    if constexpr (OptionalSequence<T>::value) {
+    if constexpr (IsOptionalSequence<T>::value) {
       using Seq = typename T::value_type;
       const size_t count = ReadUInt64() & 0xFFFF;
       Seq items;
