@@ -1,6 +1,7 @@
 #include "engine/serializer/ProtoReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "engine/serializer/DirectMember.h"
 #include "engine/serializer/MemberManager.h"
 #include "engine/serializer/ProtoWriter.h"
+#include "engine/serializer/Serializer.h"
 #include "engine/util/TextEncoding.h"
 #include "platform/Log.h"
 
@@ -177,10 +179,19 @@ uint8_t ProtoReader::ReadByte() {
   return mBytes[static_cast<size_t>(startIndex++)];
 }
 
-uint64_t ProtoReader::ReadUInt64() {
+ProtoReader::Groups ProtoReader::TakeGroups() {
   const size_t n = ReadByte();
+  if (n > Remaining()) ThrowShort(n, Remaining());
+  const uint8_t* start = mBytes.data() + startIndex;
+  startIndex += static_cast<int32_t>(n);
+  const bool reversed = (std::endian::native == std::endian::little) != Serializer::isLittleEndian;
+  return Groups{start, n, reversed};
+}
+
+uint64_t ProtoReader::ReadUInt64() {
+  const Groups d = TakeGroups();
+  const size_t n = d.count;
   if (n == 0) return 0;
-  const uint8_t* d = GetItemData(n);
   if (n == 1) return d[0];
   // Arithmetic wraps at 64 bits, as it does for over-long groups from damaged data.
   uint64_t value = 0;
@@ -190,9 +201,9 @@ uint64_t ProtoReader::ReadUInt64() {
 }
 
 int64_t ProtoReader::ReadInt64() {
-  const size_t n = ReadByte();
+  const Groups d = TakeGroups();
+  const size_t n = d.count;
   if (n == 0) return 0;
-  const uint8_t* d = GetItemData(n);
   if (n == 1) return d[0];
   const bool negative = d[n - 1] == 0;
   const size_t groups = negative ? n - 1 : n;
