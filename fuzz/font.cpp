@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!font) continue;
     int w = 0, h = 0;
     TTF_SizeUTF8(font, "开始游戏 Start 0123", &w, &h);
-    if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, "烤串 Score:", SDL_Color{255, 255, 255, 255})) SDL_FreeSurface(text);
+    if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, "烤串 Score:", SDL_Color{255, 255, 255, 255}))
+      SDL_FreeSurface(text);
   }
   fonts.Clear();
   return 0;

@@ -1,11 +1,11 @@
 // An atlas frame table with a page whose header declares the size the table asks for (what a
 // well-formed archive holds), so the fuzzer reaches every check of the frames themselves.
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Quiet.h"
 #include "platform/assets/SpriteAtlas.h"
@@ -21,7 +21,8 @@ std::vector<uint8_t> PngHeader(uint32_t w, uint32_t h) {
 }
 
 uint32_t Declared(const nlohmann::json& table, const char* key) {
-  const auto* size = table.is_object() && table.contains("meta") && table["meta"].is_object() ? &table["meta"] : nullptr;
+  const auto* size =
+      table.is_object() && table.contains("meta") && table["meta"].is_object() ? &table["meta"] : nullptr;
   if (!size || !size->contains("size") || !(*size)["size"].is_object()) return 1;
   const auto& v = (*size)["size"].value(key, nlohmann::json());
   return v.is_number_unsigned() ? uint32_t(v.get<uint64_t>()) : 1;
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const auto table = nlohmann::json::parse(text, nullptr, false);
   std::string error;
-  auto atlas = platform::SpriteAtlas::Parse("Fuzz", text, PngHeader(Declared(table, "w"), Declared(table, "h")), &error);
+  auto atlas =
+      platform::SpriteAtlas::Parse("Fuzz", text, PngHeader(Declared(table, "w"), Declared(table, "h")), &error);
   if (!atlas) return 0;
   for (const std::string& name : atlas->SpriteNames()) {
     const auto sprite = atlas->GetSprite(name);

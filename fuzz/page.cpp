@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Small pages only: decoding a large one is allowed but would only make the run slow.
   const uint32_t w = declared && declared->width <= 512 ? declared->width : 1;
   const uint32_t h = declared && declared->height <= 512 ? declared->height : 1;
-  const std::string table = R"({"frames": {"S": {"frame": {"x": 0, "y": 0, "w": 1, "h": 1}}}, "meta": {"size": {"w": )" +
-                            std::to_string(w) + R"(, "h": )" + std::to_string(h) + "}}}";
+  const std::string table =
+      R"({"frames": {"S": {"frame": {"x": 0, "y": 0, "w": 1, "h": 1}}}, "meta": {"size": {"w": )" + std::to_string(w) +
+      R"(, "h": )" + std::to_string(h) + "}}}";
   std::string error;
   auto atlas = platform::SpriteAtlas::Parse("Fuzz", table, std::move(png), &error);
   if (!atlas) return 0;

@@ -39,7 +39,8 @@ void FreshDatabase() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = DataFolder() + "/DB/MGameConfig";
   std::filesystem::create_directories(DataFolder() + "/DB");
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
   FreshDatabase();
   try {
     engine::Table& table = engine::GameMasterRealm::GetTable<engine::MGameConfig>();

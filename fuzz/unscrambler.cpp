@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const engine::Bytes plain = engine::FileManage::DecryptionToBytes(block, len, password);
     const engine::Bytes again = engine::FileManage::EncryptionToBytes(plain, len - 1, password);
-    if (again.size() != block.size() || !std::equal(again.begin() + 1, again.end(), block.begin() + 1)) __builtin_trap();
+    if (again.size() != block.size() || !std::equal(again.begin() + 1, again.end(), block.begin() + 1))
+      __builtin_trap();
     engine::FileManage::DecryptionToString(block, password);
   } catch (const std::invalid_argument&) {
     if (!block.empty()) __builtin_trap();  // only a block without marker may fail

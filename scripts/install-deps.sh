@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config git python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libzip-dev libpng-dev
   nlohmann-json3-dev libssl-dev libstb-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14
   fonts-noto-cjk fonts-noto-core librsvg2-bin python3-fonttools python3-pil zip vorbis-tools pngquant zopfli
   xvfb x11-apps imagemagick xdotool
 )

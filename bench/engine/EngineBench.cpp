@@ -4,22 +4,22 @@
 // 100,000 rows, then prints the ratios of the medians of repetitions (ours / theirs: below 1
 // means we are faster).
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "support/RatioReporter.h"
 #include "engine/serializer/Serializer.h"
 #include "engine/table/GameMasterRealm.h"
 #include "engine/table/MGameConfig.h"
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "support/RatioReporter.h"
 
 namespace {
 using engine::Bytes;
@@ -69,7 +69,8 @@ const std::vector<PlayerRecord>& Records() {
 }
 
 json ToJson(const PlayerRecord& r) {
-  return json{{"id", r.id}, {"name", *r.name}, {"score", r.score}, {"ratio", r.ratio}, {"vip", r.vip}, {"levels", *r.levels}};
+  return json{{"id", r.id},       {"name", *r.name}, {"score", r.score},
+              {"ratio", r.ratio}, {"vip", r.vip},    {"levels", *r.levels}};
 }
 
 json ToJsonArray(const PlayerRecord& r) { return json::array({r.id, *r.name, r.score, r.ratio, r.vip, *r.levels}); }
@@ -199,7 +200,9 @@ class SqliteDb {
     const std::string file = BenchFolder() + (wal ? "/bench-wal.sqlite" : "/bench.sqlite");
     if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) std::exit(1);
     if (wal) Exec("PRAGMA journal_mode=WAL");
-    Exec("CREATE TABLE IF NOT EXISTS config(id INTEGER PRIMARY KEY, starCount INTEGER, bestScore INTEGER, stage INTEGER)");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS config(id INTEGER PRIMARY KEY, starCount INTEGER, bestScore INTEGER, stage "
+        "INTEGER)");
   }
   ~SqliteDb() { sqlite3_close(db_); }
   void Exec(const char* sql) {
@@ -295,7 +298,8 @@ int main(int argc, char** argv) {
   reporter.PrintSumRatio("save + load vs SQLite", "BM_TableSave", "BM_TableLoad", "BM_SqliteSave/0", "BM_SqliteLoad/0");
   reporter.PrintRatio("save 100k rows vs SQLite WAL", "BM_TableSave", "BM_SqliteSave/1");
   reporter.PrintRatio("load 100k rows vs SQLite WAL", "BM_TableLoad", "BM_SqliteLoad/1");
-  reporter.PrintSumRatio("save + load vs SQLite WAL", "BM_TableSave", "BM_TableLoad", "BM_SqliteSave/1", "BM_SqliteLoad/1");
+  reporter.PrintSumRatio("save + load vs SQLite WAL", "BM_TableSave", "BM_TableLoad", "BM_SqliteSave/1",
+                         "BM_SqliteLoad/1");
   FreshDatabase();
   std::error_code ec;
   std::filesystem::remove_all(BenchFolder(), ec);

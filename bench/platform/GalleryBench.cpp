@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "SdlCallRecorder.h"
-#include "support/RatioReporter.h"
 #include "app/GameRegistry.h"
 #include "game/QX03Manager.h"
 #include "platform/Log.h"
@@ -31,6 +30,7 @@
 #include "screens/QX03NovicePanel.h"
 #include "startup/Main.h"
 #include "startup/scenes/BootScene.h"
+#include "support/RatioReporter.h"
 
 namespace {
 using platform::World;

@@ -64,8 +64,8 @@ struct Replayer {
   void operator()(const CopyOp& op) const { RealCopy(r, op.texture, op.whole ? nullptr : &op.src, &op.dst); }
   void operator()(const FillOp& op) const { RealFill(r, &op.rect); }
   void operator()(const GeometryOp& op) const {
-    RealGeometry(r, op.texture, op.vertices.data(), int(op.vertices.size()), op.indices.empty() ? nullptr : op.indices.data(),
-                 int(op.indices.size()));
+    RealGeometry(r, op.texture, op.vertices.data(), int(op.vertices.size()),
+                 op.indices.empty() ? nullptr : op.indices.data(), int(op.indices.size()));
   }
   void operator()(const ClearOp&) const { RealClear(r); }
 };

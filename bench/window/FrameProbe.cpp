@@ -20,7 +20,7 @@ struct Probe {
   Clock::time_point loaded = Clock::now();
   pthread_t mainThread = pthread_self();  // the one that draws; other threads' waits do not count
   Clock::time_point lastPresentEnd{};
-  double sleptMs = 0;        // inside SDL's waits since the last present
+  double sleptMs = 0;  // inside SDL's waits since the last present
   double firstPresentMs = -1;
   std::vector<double> frames, endedAt;
 
@@ -68,7 +68,8 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   real(renderer);
   const auto now = Clock::now();
   if (p.firstPresentMs < 0) p.firstPresentMs = Ms(now - p.loaded);
-  p.frames.push_back(p.lastPresentEnd == Clock::time_point{} ? p.firstPresentMs : Ms(now - p.lastPresentEnd) - p.sleptMs);
+  p.frames.push_back(p.lastPresentEnd == Clock::time_point{} ? p.firstPresentMs
+                                                             : Ms(now - p.lastPresentEnd) - p.sleptMs);
   p.endedAt.push_back(std::chrono::duration<double>(now.time_since_epoch()).count());  // CLOCK_MONOTONIC
   p.lastPresentEnd = now;
   p.sleptMs = 0;
@@ -76,7 +77,10 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
 
 void SDL_Delay(Uint32 ms) {
   static auto real = Next<void (*)(Uint32)>("SDL_Delay");
-  Slept([&] { real(ms); return 0; });
+  Slept([&] {
+    real(ms);
+    return 0;
+  });
 }
 
 int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {

@@ -30,9 +30,11 @@ void ADButton::PlayAD() {
   if (!AdsManager::IsReady()) return OnNoAd();
   // The outcome may come frames later, after this button has gone.
   platform::Ref<ADButton> self(this);
-  AdsManager::Show([self](AdShowResult result) {
-    if (ADButton* b = self.get()) b->OnAdResult(result);
-  }, isForce);
+  AdsManager::Show(
+      [self](AdShowResult result) {
+        if (ADButton* b = self.get()) b->OnAdResult(result);
+      },
+      isForce);
 }
 
 void ADButton::OnAdResult(AdShowResult result) {

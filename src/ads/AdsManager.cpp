@@ -33,9 +33,7 @@ void AdsManager::AddIAd(std::shared_ptr<IAd> ad) {
 
 bool AdsManager::IsReady() { return GetInstance().PIsReady(); }
 
-void AdsManager::Show(AdShowCallback closeCallBack, bool isForce) {
-  GetInstance().PShow(closeCallBack, isForce);
-}
+void AdsManager::Show(AdShowCallback closeCallBack, bool isForce) { GetInstance().PShow(closeCallBack, isForce); }
 
 bool AdsManager::IsNoAds() { return platform::PlayerPrefs::GetInt(kNoAdsKey, 0) == 1; }
 

@@ -16,16 +16,16 @@ class GoogleAds : public platform::Behaviour<GoogleAds>, public IAd {
  public:
   using InterstitialAd = platform::adnet::InterstitialAd;
 
-  std::string iosAppId;      // not read on this platform
-  std::string iosUnitId;     // not read on this platform
-  std::string androidAppId;  // the id the network is initialised with
-  std::string androidUnitId; // the ad unit of every request
+  std::string iosAppId;       // not read on this platform
+  std::string iosUnitId;      // not read on this platform
+  std::string androidAppId;   // the id the network is initialised with
+  std::string androidUnitId;  // the ad unit of every request
 
   std::shared_ptr<InterstitialAd> googleInterstitialAd;  // loading or loaded, or none
   AdShowCallback mCloseCallBack;
   std::vector<platform::adnet::MediationExtras> mediationExtras;
   static constexpr float timeInterval = 60.0f;
-  float time = 0;  // game time of the next readiness check
+  float time = 0;                             // game time of the next readiness check
   AdShowResult state = AdShowResult::Failed;  // Finished while a close waits to be reported
 
   int OrderId() const override { return 1; }

@@ -17,7 +17,8 @@ void InstallGamePlatform() {
     platform::Driver::AddStateField("audio", [] {
       nlohmann::json played = nlohmann::json::array();
       for (const auto& p : platform::Audio::Played())
-        played.push_back({{"clip", p.clip}, {"source", p.source}, {"volume", p.volume}, {"loop", p.loop}, {"time", p.time}});
+        played.push_back(
+            {{"clip", p.clip}, {"source", p.source}, {"volume", p.volume}, {"loop", p.loop}, {"time", p.time}});
       return nlohmann::json{{"backend", platform::Audio::Backend().name()}, {"played", played}};
     });
     return true;

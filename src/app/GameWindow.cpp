@@ -72,7 +72,7 @@ GameWindow::Outcome GameWindow::Step(double fixedDelta) {
   PumpEvents();
   auto& world = platform::World::Get();
   if (closed_ || world.paused()) return last_;
-  const double dt = fixedDelta > 0       ? fixedDelta
+  const double dt = fixedDelta > 0      ? fixedDelta
                     : lastFrameAt_ >= 0 ? started - lastFrameAt_
                                         : platform::Time::kHeadlessDeltaTime;
   lastFrameAt_ = started;

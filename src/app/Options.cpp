@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -45,21 +45,29 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       return true;
     };
     std::string v;
-    if (arg == "--headless") o.headless = true;
-    else if (arg == "--offline") o.offline = true;
-    else if (arg == "--fullscreen") o.fullscreen = true;
-    else if (arg == "--help" || arg == "-h") o.help = true;
-    else if (arg == "--version") o.version = true;
+    if (arg == "--headless")
+      o.headless = true;
+    else if (arg == "--offline")
+      o.offline = true;
+    else if (arg == "--fullscreen")
+      o.fullscreen = true;
+    else if (arg == "--help" || arg == "-h")
+      o.help = true;
+    else if (arg == "--version")
+      o.version = true;
     else if (arg == "--script") {
       if (!next(v)) return false;
       std::error_code ec;
       if (v.empty() || (v != "-" && std::filesystem::is_directory(v, ec)))
         return error = "--script needs a file of commands (or - for standard input)", false;
       o.script = v;
-    }
-    else if (arg == "--scene") { if (!next(v)) return false; o.scene = v; }
-    else if (arg == "--lang") { if (!next(v)) return false; o.lang = v; }
-    else if (arg == "--data-dir") {
+    } else if (arg == "--scene") {
+      if (!next(v)) return false;
+      o.scene = v;
+    } else if (arg == "--lang") {
+      if (!next(v)) return false;
+      o.lang = v;
+    } else if (arg == "--data-dir") {
       if (!next(v)) return false;
       if (v.empty()) return error = "--data-dir needs a folder", false;
       o.dataDir = v;
@@ -67,14 +75,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!next(v)) return false;
       if (v.empty()) return error = "--package-dir needs a folder", false;
       o.packageDir = v;
-    }
-    else if (arg == "--render") {
+    } else if (arg == "--render") {
       if (!next(v)) return false;
       if (v != "offscreen") return error = "--render takes only 'offscreen'", false;
       o.offscreen = true;
     } else if (arg == "--ads") {
       if (!next(v)) return false;
-      if (v != "ok" && v != "slow" && v != "fail" && v != "off") return error = "--ads takes ok, slow, fail or off", false;
+      if (v != "ok" && v != "slow" && v != "fail" && v != "off")
+        return error = "--ads takes ok, slow, fail or off", false;
       o.ads = v;
     } else if (arg == "--seed") {
       if (!next(v)) return false;
@@ -89,8 +97,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       const char* const last = v.data() + v.size();
       const auto width = std::from_chars(v.data(), last, w);
       const bool times = width.ec == std::errc() && width.ptr != last && (*width.ptr == 'x' || *width.ptr == 'X');
-      const auto height = times ? std::from_chars(width.ptr + 1, last, h) : std::from_chars_result{last, std::errc::invalid_argument};
-      if (height.ec != std::errc() || height.ptr != last || w < 64 || h < 64 || w > kMaxWindowSide || h > kMaxWindowSide)
+      const auto height =
+          times ? std::from_chars(width.ptr + 1, last, h) : std::from_chars_result{last, std::errc::invalid_argument};
+      if (height.ec != std::errc() || height.ptr != last || w < 64 || h < 64 || w > kMaxWindowSide ||
+          h > kMaxWindowSide)
         return error = "--window needs WxH, e.g. 540x960", false;
       o.windowW = w, o.windowH = h;
     } else {

@@ -7,8 +7,8 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  std::optional<std::string> script;   // file, or "-" for standard input
-  bool offscreen = false;              // --render offscreen
+  std::optional<std::string> script;  // file, or "-" for standard input
+  bool offscreen = false;             // --render offscreen
   std::optional<std::string> scene;
   std::optional<unsigned long long> seed;
   std::optional<std::string> lang;

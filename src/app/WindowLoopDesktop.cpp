@@ -1,5 +1,3 @@
-#include "app/WindowLoop.h"
-
 #include <SDL.h>
 
 #include <cmath>
@@ -13,6 +11,7 @@
 
 #include "app/Application.h"
 #include "app/GameWindow.h"
+#include "app/WindowLoop.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/audio/Audio.h"

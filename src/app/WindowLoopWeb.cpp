@@ -42,7 +42,10 @@ void AnimationFrame() {
   if (!theRun->drewLast && window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
   theRun->drewLast = window.Step().drew;
   // The moment of the first picture, for the page's start-up figures.
+  // The formatter would read JavaScript's === as C++.
+  // clang-format off
   if (window.drawnFrames() > 0) EM_ASM(if (Module.skewersFirstFrameAt === undefined) Module.skewersFirstFrameAt = performance.now(););
+  // clang-format on
 }
 
 }  // namespace
@@ -88,7 +91,8 @@ EMSCRIPTEN_KEEPALIVE const char* skewers_button_at(const char* name) {
   const auto* canvas = root->GetComponent<platform::Canvas>();
   const float scale = canvas ? canvas->scaleFactor() : 1.0f;
   const platform::Vec2 centre = platform::EventSystem::CenterOf(*button);
-  answer = "[" + std::to_string(centre.x * scale) + "," + std::to_string(platform::Screen::height() - centre.y * scale) + "]";
+  answer = "[" + std::to_string(centre.x * scale) + "," +
+           std::to_string(platform::Screen::height() - centre.y * scale) + "]";
   return answer.c_str();
 }
 

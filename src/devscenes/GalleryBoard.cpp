@@ -1,7 +1,7 @@
 #include "devscenes/GalleryBoard.h"
 
-#include "platform/core/World.h"
 #include "devscenes/GalleryWidgets.h"
+#include "platform/core/World.h"
 
 namespace devscenes {
 namespace {
@@ -10,7 +10,8 @@ constexpr unsigned kCellColour = 0x4f3220, kNameColour = 0xf6e7c8;
 
 std::string PageTitle(const GalleryPage& page, int index, int count) {
   const std::string n = std::to_string(index + 1), of = std::to_string(count);
-  std::string title = "第 " + n + "/" + of + " 页 · Page " + n + " of " + of + " · " + page.archive + " / " + page.atlas;
+  std::string title =
+      "第 " + n + "/" + of + " 页 · Page " + n + " of " + of + " · " + page.archive + " / " + page.atlas;
   if (page.parts > 1) title += " (" + std::to_string(page.part) + "/" + std::to_string(page.parts) + ")";
   return title;
 }

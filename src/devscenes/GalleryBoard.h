@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Graphic.h"
 #include "devscenes/GalleryCatalogue.h"
+#include "platform/ui/Graphic.h"
 
 namespace devscenes {
 

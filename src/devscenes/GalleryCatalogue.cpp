@@ -20,7 +20,8 @@ std::vector<std::shared_ptr<platform::Archive>> OpenGallerySources() {
   return sources;
 }
 
-std::vector<GalleryPage> BuildGalleryPages(const std::vector<std::shared_ptr<platform::Archive>>& sources, size_t perPage) {
+std::vector<GalleryPage> BuildGalleryPages(const std::vector<std::shared_ptr<platform::Archive>>& sources,
+                                           size_t perPage) {
   std::vector<GalleryPage> pages;
   if (perPage == 0) return pages;
   for (const auto& source : sources)
@@ -31,7 +32,8 @@ std::vector<GalleryPage> BuildGalleryPages(const std::vector<std::shared_ptr<pla
       const int parts = static_cast<int>((names.size() + perPage - 1) / perPage);
       for (size_t first = 0; first < names.size(); first += perPage) {
         GalleryPage page{source->name(), atlasName, static_cast<int>(first / perPage) + 1, parts, {}};
-        for (size_t i = first; i < names.size() && i < first + perPage; ++i) page.sprites.push_back(atlas->GetSprite(names[i]));
+        for (size_t i = first; i < names.size() && i < first + perPage; ++i)
+          page.sprites.push_back(atlas->GetSprite(names[i]));
         pages.push_back(std::move(page));
       }
     }

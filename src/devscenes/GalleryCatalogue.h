@@ -21,6 +21,7 @@ struct GalleryPage {
 // opened is logged and left out.
 std::vector<std::shared_ptr<platform::Archive>> OpenGallerySources();
 
-std::vector<GalleryPage> BuildGalleryPages(const std::vector<std::shared_ptr<platform::Archive>>& sources, size_t perPage);
+std::vector<GalleryPage> BuildGalleryPages(const std::vector<std::shared_ptr<platform::Archive>>& sources,
+                                           size_t perPage);
 
 }  // namespace devscenes

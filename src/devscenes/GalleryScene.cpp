@@ -2,15 +2,16 @@
 // every atlas, with its name, a page at a time; the buttons at the bottom (or the arrow keys,
 // Page Up/Down and Space) turn the pages. The header line in both languages checks the font.
 #include "devscenes/GalleryScene.h"
+
+#include "devscenes/GalleryBoard.h"
+#include "devscenes/GalleryWidgets.h"
 #include "platform/core/World.h"
-#include "startup/scenes/SceneReferences.h"
 #include "platform/driver/Driver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/GameCanvasScaler.h"
-#include "devscenes/GalleryBoard.h"
-#include "devscenes/GalleryWidgets.h"
+#include "startup/scenes/SceneReferences.h"
 
 namespace devscenes {
 namespace {
@@ -65,15 +66,17 @@ void BuildGallery(platform::World& world) {
   GalleryText(GalleryBox(sheet, "TitleZh", 20, 1820, 1040, 80), "烤串美术审阅表：每个图集的每一张图", 50, kTitle);
   GalleryText(GalleryBox(sheet, "TitleEn", 20, 1750, 1040, 64), "Skewers art review: every sprite of every atlas", 40,
               kTitle);
-  board->pageLabel = platform::Ref<platform::Label>(
-      GalleryText(GalleryBox(sheet, "Page", 20, 1690, 1040, 56), "", 30, kText));
+  board->pageLabel =
+      platform::Ref<platform::Label>(GalleryText(GalleryBox(sheet, "Page", 20, 1690, 1040, 56), "", 30, kText));
   board->grid = platform::Ref<platform::SceneObject>(GalleryBox(sheet, "Grid", 20, 240, 1040, 1440));
 
   AddPageButton(sheet, "GalleryPrev", "上一页 · Prev", 80, board, &GalleryBoard::PreviousPage);
   AddPageButton(sheet, "GalleryNext", "下一页 · Next", 580, board, &GalleryBoard::NextPage);
   auto& events = platform::EventSystem::Get();
-  for (platform::Key key : {platform::Key::Left, platform::Key::Up, platform::Key::PageUp}) events.BindKey(key, "GalleryPrev");
-  for (platform::Key key : {platform::Key::Right, platform::Key::Down, platform::Key::PageDown, platform::Key::Space}) events.BindKey(key, "GalleryNext");
+  for (platform::Key key : {platform::Key::Left, platform::Key::Up, platform::Key::PageUp})
+    events.BindKey(key, "GalleryPrev");
+  for (platform::Key key : {platform::Key::Right, platform::Key::Down, platform::Key::PageDown, platform::Key::Space})
+    events.BindKey(key, "GalleryNext");
 
   sheet->AddComponent<GalleryState>()->board = platform::Ref<GalleryBoard>(board);
   startup::refs::Check("GalleryBoard").Need("grid", board->grid).Need("pageLabel", board->pageLabel);

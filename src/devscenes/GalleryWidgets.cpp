@@ -4,7 +4,8 @@
 
 namespace devscenes {
 
-platform::SceneObject* GalleryBox(platform::SceneObject* parent, const std::string& name, float x, float y, float w, float h) {
+platform::SceneObject* GalleryBox(platform::SceneObject* parent, const std::string& name, float x, float y, float w,
+                                  float h) {
   platform::SceneObject* box = platform::World::Get().CreateObject(name, parent);
   box->anchorMin = box->anchorMax = {0, 0};
   box->pivot = {0.5f, 0.5f};  // effects scale and turn about the centre

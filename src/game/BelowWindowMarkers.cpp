@@ -23,10 +23,11 @@ void BelowWindowMarkers::onUpdate() {
     if (!marker) continue;
     const QX03GameItem* piece = lane < panel->itemList.size() ? panel->itemList[lane].get() : nullptr;
     const platform::Image* art = piece ? piece->img.get() : nullptr;
-    const bool below = art && static_cast<std::int32_t>(lane) < panel->lineNum &&
-                       TopOnCanvas(*art->gameObject()) < windowBottom;
+    const bool below =
+        art && static_cast<std::int32_t>(lane) < panel->lineNum && TopOnCanvas(*art->gameObject()) < windowBottom;
     if (marker->gameObject()->activeSelf() != below) marker->gameObject()->SetActive(below);
-    if (platform::Image* icon = lane < icons.size() ? icons[lane].get() : nullptr; below && icon && icon->sprite != art->sprite)
+    if (platform::Image* icon = lane < icons.size() ? icons[lane].get() : nullptr;
+        below && icon && icon->sprite != art->sprite)
       icon->sprite = art->sprite;
   }
 }

@@ -16,7 +16,7 @@ inline constexpr int kLanes = 5;
 inline constexpr int kRowsInView = 12;
 // The board window the lanes fill (centred on the board frame), and lane 0, row 0's centre in
 // it: a margin of 2.5 each side of the five lanes, row 0 on the window's bottom edge.
-inline constexpr platform::Vec2 kWindow{700, kRowHeight * kRowsInView + 4};
+inline constexpr platform::Vec2 kWindow{700, kRowHeight* kRowsInView + 4};
 inline constexpr platform::Vec2 kOrigin{-kWindow.x / 2 + 2.5f + kLaneWidth / 2, -kWindow.y / 2 + kRowHeight / 2};
 
 // The centre of a cell in the piece container.

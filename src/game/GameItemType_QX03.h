@@ -8,8 +8,20 @@
 namespace game {
 
 enum class GameItemType_QX03 : std::int32_t {
-  Type01 = 1, Type02, Type03, Type04, Type05, Type06, Type07,
-  Type08, Type09, Type010, Type011, Type012, Type013, Type014,
+  Type01 = 1,
+  Type02,
+  Type03,
+  Type04,
+  Type05,
+  Type06,
+  Type07,
+  Type08,
+  Type09,
+  Type010,
+  Type011,
+  Type012,
+  Type013,
+  Type014,
 };
 
 inline constexpr int kItemTypeCount = rules::kKindCount;

@@ -19,8 +19,6 @@ platform::SpritePtr Find(const std::string& archive, const std::string& atlas, c
   return TheAtlasLookup() ? TheAtlasLookup()(archive, atlas, name) : nullptr;
 }
 
-platform::SpritePtr GetSprite(const std::string& path) {
-  return ThePathLookup() ? ThePathLookup()(path) : nullptr;
-}
+platform::SpritePtr GetSprite(const std::string& path) { return ThePathLookup() ? ThePathLookup()(path) : nullptr; }
 
 }  // namespace game::GameSprites

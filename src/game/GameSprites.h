@@ -10,8 +10,8 @@
 namespace game::GameSprites {
 
 // A sprite by archive, atlas and sprite name, or none.
-using AtlasLookup = std::function<platform::SpritePtr(const std::string& archive, const std::string& atlas,
-                                                      const std::string& name)>;
+using AtlasLookup =
+    std::function<platform::SpritePtr(const std::string& archive, const std::string& atlas, const std::string& name)>;
 // A sprite by game path ("Image/Faces/2_3"), or none: the archive manager's GetSprite.
 using PathLookup = std::function<platform::SpritePtr(const std::string& path)>;
 

@@ -46,7 +46,9 @@ void QX003CmpEffect::OnRePlay(platform::Vec3 pos, std::function<void()> action) 
   qiuImg->gameObject()->localScale = platform::Vec3::One();
   qiuImg->color = platform::Color::White();
   platform::tween::ScaleTo(qiuImg->gameObject(), kBurstScale, kBurstSeconds);
-  platform::tween::Fade(qiuImg.get(), 0.0f, kBurstSeconds).SetDelay(kBurstFadeDelay).OnComplete([this] { OnStenEvent(); });
+  platform::tween::Fade(qiuImg.get(), 0.0f, kBurstSeconds).SetDelay(kBurstFadeDelay).OnComplete([this] {
+    OnStenEvent();
+  });
 }
 
 void QX003CmpEffect::OnStenEvent() {

@@ -23,9 +23,9 @@ class QX03GameHint : public platform::Behaviour<QX03GameHint> {
   // --- scene references
   platform::Ref<QX03GamePanel> board;
   platform::Ref<platform::SceneObject> nextBtn;
-  platform::Ref<platform::Label> countTxt;       // hints left, on the bulb
-  platform::Ref<platform::SceneObject> adObj;    // the ad button over the bulb, shown at 0
-  platform::Ref<platform::SceneObject> tipObj;   // the plate that says the plan's length
+  platform::Ref<platform::Label> countTxt;      // hints left, on the bulb
+  platform::Ref<platform::SceneObject> adObj;   // the ad button over the bulb, shown at 0
+  platform::Ref<platform::SceneObject> tipObj;  // the plate that says the plan's length
   platform::Ref<platform::Label> tipTxt;
 
   int hintsLeft = kFreeHints;

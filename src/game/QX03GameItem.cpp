@@ -72,8 +72,8 @@ void QX03GameItem::WarningEffect() {
   if (!img) return;
   img->gameObject()->localScale = platform::Vec3::One();
   if (nowStep == 1)
-    tweener = platform::tween::ScaleTo(img->gameObject(), kPulseScale, kPulseSeconds)
-                  .SetLoops(-1, platform::LoopType::Yoyo);
+    tweener =
+        platform::tween::ScaleTo(img->gameObject(), kPulseScale, kPulseSeconds).SetLoops(-1, platform::LoopType::Yoyo);
 }
 
 void QX03GameItem::OnNextEvent(Hold stepHold) {

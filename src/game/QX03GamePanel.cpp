@@ -44,13 +44,10 @@ DiffParams ParamsOf(GameDiff_QX03 diff) {
   return {2, 2, 10};
 }
 
-
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
 }  // namespace
 
-std::shared_ptr<platform::Component> QX03GamePanel::Clone() const {
-  return std::make_shared<QX03GamePanel>(*this);
-}
+std::shared_ptr<platform::Component> QX03GamePanel::Clone() const { return std::make_shared<QX03GamePanel>(*this); }
 
 void QX03GamePanel::OnStartGame(GameDiff_QX03 value) {
   OnShow();
@@ -238,7 +235,8 @@ void QX03GamePanel::SlideTo(float y) {
   gcHold_ = hub->TakeHold();
   platform::Vec3 to = GameCont->localPosition();
   to.y = y;
-  gcTweener = platform::tween::MoveLocal(GameCont.get(), to, kSlideSeconds).OnComplete([this] { OnGCTweenerCmpEvent(); });
+  gcTweener =
+      platform::tween::MoveLocal(GameCont.get(), to, kSlideSeconds).OnComplete([this] { OnGCTweenerCmpEvent(); });
 }
 
 void QX03GamePanel::OnGCTweenerCmpEvent() {

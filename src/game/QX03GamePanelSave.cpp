@@ -24,7 +24,8 @@ QX03SavedGame QX03GamePanel::Snapshot() const {
   saved.lineNum = lineNum;
   const rules::Board board = RulesBoard();
   saved.lanes.emplace();
-  for (const rules::Lane& lane : board.lanes) saved.lanes->insert(saved.lanes->end(), {lane.kind, lane.row, lane.countdown});
+  for (const rules::Lane& lane : board.lanes)
+    saved.lanes->insert(saved.lanes->end(), {lane.kind, lane.row, lane.countdown});
   saved.skewer = board.skewer;
   saved.customers.emplace();
   for (const auto& slot : playerItems) {
@@ -90,7 +91,8 @@ void QX03GamePanel::Resume(const QX03SavedGame& saved) {
   QX03Manager* hub = QX03Manager::Instance();
   if (saved.noviceIndex >= 0 && hub && hub->novicePanel) hub->novicePanel->ShowAt(saved.noviceIndex, saved.noviceStep);
   if (!platform::Random::LoadState(*saved.generator))
-    platform::Log::Error("QX03GamePanel: the saved game's random state does not load; play goes on with the current one");
+    platform::Log::Error(
+        "QX03GamePanel: the saved game's random state does not load; play goes on with the current one");
   // A game saved on a failed deal shows the notice again; its OK deals anew.
   if (rules::CheckLine(board) == rules::Line::Beyond) ShowFailureNotice();
 }

@@ -161,11 +161,12 @@ void QX03GamePanel::OnRefreshBtnEvent() {
     return;
   }
   platform::Ref<QX03GamePanel> self(this);
-  hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString("确定要重新开始本次挑战吗", "?"),
-                        [self] {
-                          if (self) self->OnRestartConfirmed();
-                        },
-                        nullptr);
+  hub->messageBox->Show(
+      services::QX03LanguageManager::Instance()->GetString("确定要重新开始本次挑战吗", "?"),
+      [self] {
+        if (self) self->OnRestartConfirmed();
+      },
+      nullptr);
 }
 
 void QX03GamePanel::OnRestartConfirmed() {

@@ -53,7 +53,8 @@ void QX03Manager::onStart() {
 
 void QX03Manager::onDestroy() {
   // A newer hub (the scene loaded again) keeps the notice it set up.
-  if (const QX03Manager* current = Instance(); !current || current == this) platform::PlayerPrefs::OnSaveProblem(nullptr);
+  if (const QX03Manager* current = Instance(); !current || current == this)
+    platform::PlayerPrefs::OnSaveProblem(nullptr);
   FlushSave();
 }
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "game/GameDiff_QX03.h"
 #include "game/GameItemType_QX03.h"

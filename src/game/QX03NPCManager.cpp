@@ -22,8 +22,7 @@ QX03NPCManager::QX03NPCManager() {
   InitNpc03();
 }
 
-void QX03NPCManager::AddFace(Faces& table, int face,
-                             std::initializer_list<std::initializer_list<const char*>> moods) {
+void QX03NPCManager::AddFace(Faces& table, int face, std::initializer_list<std::initializer_list<const char*>> moods) {
   Moods& byMood = table[face];
   int mood = 1;
   for (const auto& texts : moods) {
@@ -68,14 +67,15 @@ void QX03NPCManager::InitNpc02_EN() {
 
 // Face 3.
 void QX03NPCManager::InitNpc03_EN() {
-  AddFace(dataAry_EN, 3,
-          {{"Individuals strongly recommend the pork.", "I didn’t eat it for a meal,It's ……",
-            "It's a place where have what I like, and I'll come back here again."},
-           {"It doesn't matter as long as it tastes good, I can wait a little longer."},
-           {"I will give you a good review.", "Waited for a long time, but fortunately, the taste is not bad."},
-           {"Wait 1 hour, finish in 10 minutes!", "I almost couldn't sit still.", "Try to let me wait a little longer?"},
-           {"I have nothing to say because it let me wait until I leave.", "I won't eat it because I wait it for too long.",
-            "My patience is limited!"}});
+  AddFace(
+      dataAry_EN, 3,
+      {{"Individuals strongly recommend the pork.", "I didn’t eat it for a meal,It's ……",
+        "It's a place where have what I like, and I'll come back here again."},
+       {"It doesn't matter as long as it tastes good, I can wait a little longer."},
+       {"I will give you a good review.", "Waited for a long time, but fortunately, the taste is not bad."},
+       {"Wait 1 hour, finish in 10 minutes!", "I almost couldn't sit still.", "Try to let me wait a little longer?"},
+       {"I have nothing to say because it let me wait until I leave.", "I won't eat it because I wait it for too long.",
+        "My patience is limited!"}});
 }
 
 void QX03NPCManager::InitNpc01() {

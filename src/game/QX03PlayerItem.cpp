@@ -84,8 +84,8 @@ void QX03PlayerItem::ShowWarning() {
   if (isSelf) SetShown(nowImg, false);
   if (!warningTweener && warningImg) {
     SetShown(warningImg, true);
-    warningTweener =
-        platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds).SetLoops(-1, platform::LoopType::Yoyo);
+    warningTweener = platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds)
+                         .SetLoops(-1, platform::LoopType::Yoyo);
   }
 }
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/serializer/Serializer.h"
 #include "engine/io/FileManage.h"
+#include "engine/serializer/Serializer.h"
 #include "game/rules/Customer.h"
 #include "game/rules/Kinds.h"
 #include "platform/Log.h"
@@ -28,8 +28,9 @@ void MoveAside(const std::string& why) {
   const std::string aside = path + ".broken-" + std::to_string(stamp);
   std::error_code error;
   std::filesystem::rename(path, aside, error);
-  platform::Log::Error("Saved game: " + why + "; " +
-                       (error ? "could not move it aside (" + error.message() + "), removed it" : "kept aside as " + aside));
+  platform::Log::Error(
+      "Saved game: " + why + "; " +
+      (error ? "could not move it aside (" + error.message() + "), removed it" : "kept aside as " + aside));
   if (error) std::filesystem::remove(path, error);
 }
 }  // namespace
@@ -55,7 +56,8 @@ bool Write(const QX03SavedGame& game) {
 
 std::optional<QX03SavedGame> Read(size_t slots) {
   if (!Exists()) return std::nullopt;
-  const std::optional<engine::Bytes> bytes = engine::FileManage::ReadBytes(Path(), engine::FileManage::DirectoryType::UNKNOWN);
+  const std::optional<engine::Bytes> bytes =
+      engine::FileManage::ReadBytes(Path(), engine::FileManage::DirectoryType::UNKNOWN);
   if (!bytes || bytes->empty()) {
     MoveAside("the file is empty or unreadable");
     return std::nullopt;

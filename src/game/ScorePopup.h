@@ -12,8 +12,8 @@ namespace game {
 
 class ScorePopup : public platform::Behaviour<ScorePopup> {
  public:
-  static constexpr float kRise = 120;        // canvas units
-  static constexpr float kSeconds = 1.6f;    // rising; the last half fades
+  static constexpr float kRise = 120;      // canvas units
+  static constexpr float kSeconds = 1.6f;  // rising; the last half fades
   platform::Ref<platform::Label> pointsTxt;
   platform::Ref<platform::Label> multiplierTxt;
 

@@ -36,9 +36,8 @@ LogCapture::~LogCapture() {
 }
 bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
 int LogCapture::Count(const std::string& fragment) const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
-    return l.text.find(fragment) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [&](const Line& l) { return l.text.find(fragment) != std::string::npos; }));
 }
 
 }  // namespace platform

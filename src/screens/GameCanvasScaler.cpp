@@ -17,7 +17,8 @@ void GameCanvasScaler::ApplyRule(int screenW, int screenH) {
   ruleW_ = screenW, ruleH_ = screenH;
   matchWidthOrHeight = 1;
   // Screen width in reference units when the height is matched.
-  const float widthAtMatchedHeight = static_cast<float>(screenW) / (static_cast<float>(screenH) / referenceResolution.y);
+  const float widthAtMatchedHeight =
+      static_cast<float>(screenW) / (static_cast<float>(screenH) / referenceResolution.y);
   if (referenceResolution.x > widthAtMatchedHeight) matchWidthOrHeight = 0;
 }
 

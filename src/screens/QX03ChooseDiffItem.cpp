@@ -47,7 +47,8 @@ void QX03ChooseDiffItem::OnClickEvent() {
     return;
   }
   hub->messageBox->Show(
-      services::QX03LanguageManager::Instance()->GetString("在上一难度关卡至少串成一串才能解锁本难度关卡", "!"), nullptr);
+      services::QX03LanguageManager::Instance()->GetString("在上一难度关卡至少串成一串才能解锁本难度关卡", "!"),
+      nullptr);
 }
 
 }  // namespace screens

@@ -19,7 +19,8 @@ void QX03NovicePanel::InitLanguage() {
   const std::string jump = texts->GetString("倒计时减到1时，下一步食材会跳到虚影所在的位置，并重置倒计时。");
   const std::string line = texts->GetString("两种食材即将跳到一条直线上。");
   const std::string arrow = texts->GetString(
-      "有时候食材的位置可能距离较远，此时可以通过点击下方的箭头让该食材向上移动一格。\n当然，该操作也会引起所有食材倒计时减1。");
+      "有时候食材的位置可能距离较远，此时可以通过点击下方的箭头让该食材向上移动一格。\n当然，该操作也会引起所有食材倒计"
+      "时减1。");
   const std::string extra =
       texts->GetString("当点击倒计时为1的食材下方箭头时，由于下一次食材本身会发生跳跃，此时该食材会多跳一格。");
   SetText(step01_01Txt, next);

@@ -11,11 +11,11 @@ namespace screens {
 
 class QX03StartPanel : public Panel<QX03StartPanel> {
  public:
-  platform::Ref<platform::Label> sLabel;    // caption of the start button
+  platform::Ref<platform::Label> sLabel;        // caption of the start button
   platform::Ref<platform::Button> continueBtn;  // shown while a saved game can be continued
   platform::Ref<platform::Label> cLabel;        // its caption
-  platform::Ref<platform::Button> sOnBtn;   // shown while sound is on; turns it off
-  platform::Ref<platform::Button> sOffBtn;  // shown while sound is off; turns it on
+  platform::Ref<platform::Button> sOnBtn;       // shown while sound is on; turns it off
+  platform::Ref<platform::Button> sOffBtn;      // shown while sound is off; turns it on
   platform::Ref<platform::Image> titleCh;
   platform::Ref<platform::Image> titleEn;
 

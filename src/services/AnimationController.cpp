@@ -21,9 +21,8 @@ AnimationController* AnimationController::GetInstance() {
 void AnimationController::Play(platform::Animation* animTarget, const std::string& animName,
                                std::function<void()> callback, bool isReverse) {
   auto* controller = GetInstance();
-  platform::World::Get().scheduler().Start(
-      controller, controller->PPlay(platform::Ref<platform::Animation>(animTarget), animName, isReverse,
-                                    std::move(callback)));
+  platform::World::Get().scheduler().Start(controller, controller->PPlay(platform::Ref<platform::Animation>(animTarget),
+                                                                         animName, isReverse, std::move(callback)));
 }
 
 platform::Routine AnimationController::PPlay(platform::Ref<platform::Animation> animTarget, std::string animName,

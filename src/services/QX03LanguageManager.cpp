@@ -43,7 +43,8 @@ QX03LanguageManager::QX03LanguageManager()
            "When the countdown is reduced to 1,the next item will jump to the position where the "
            "shadow is located and reset the countdown."},
           {"两种食材即将跳到一条直线上。", "The two ingredients are about to jump in a straight line."},
-          {"有时候食材的位置可能距离较远，此时可以通过点击下方的箭头让该食材向上移动一格。\n当然，该操作也会引起所有食材倒计时减1。",
+          {"有时候食材的位置可能距离较远，此时可以通过点击下方的箭头让该食材向上移动一格。\n当然，该操作也会引起所有食"
+           "材倒计时减1。",
            "Sometimes the location of the ingredients may be far away, and you can move the "
            "ingredients up one space by clicking the arrow below.\nOf course, this operation will "
            "also cause all food countdowns to decrease by 1."},

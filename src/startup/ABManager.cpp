@@ -85,7 +85,8 @@ bool ABManager::Load(const std::string& abName) {
 
 void ABManager::LoadAtlasesAhead(platform::Archive& archive) {
   for (const std::string& name : archive.AtlasNames()) {
-    if (std::find(std::begin(kOnDemandAtlases), std::end(kOnDemandAtlases), name) != std::end(kOnDemandAtlases)) continue;
+    if (std::find(std::begin(kOnDemandAtlases), std::end(kOnDemandAtlases), name) != std::end(kOnDemandAtlases))
+      continue;
     if (auto atlas = archive.GetAtlas(name)) platform::AtlasPage::LoadAhead(atlas->page());
   }
 }

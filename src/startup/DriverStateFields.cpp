@@ -1,5 +1,7 @@
 // What the automation driver's `state` answer reports: the game scene, the loaded archives and
 // the ads.
+#include "startup/DriverStateFields.h"
+
 #include <nlohmann/json.hpp>
 
 #include "game/QX03GameHint.h"
@@ -19,7 +21,6 @@
 #include "screens/QX03StartPanel.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
-#include "startup/DriverStateFields.h"
 
 namespace startup {
 
@@ -37,9 +38,9 @@ json ActiveFlag(const platform::Ref<Panel>& panel) {
 json Panels() {
   const game::QX03Manager* hub = Hub();
   if (!hub) return nullptr;
-  return {{"start", ActiveFlag(hub->startPanel)},         {"chooseDiff", ActiveFlag(hub->chooseDiffPanel)},
-          {"game", ActiveFlag(hub->gamePanel)},           {"result", ActiveFlag(hub->resultPanel)},
-          {"help", ActiveFlag(hub->helpPanel)},           {"novice", ActiveFlag(hub->novicePanel)},
+  return {{"start", ActiveFlag(hub->startPanel)},     {"chooseDiff", ActiveFlag(hub->chooseDiffPanel)},
+          {"game", ActiveFlag(hub->gamePanel)},       {"result", ActiveFlag(hub->resultPanel)},
+          {"help", ActiveFlag(hub->helpPanel)},       {"novice", ActiveFlag(hub->novicePanel)},
           {"messageBox", ActiveFlag(hub->messageBox)}};
 }
 
@@ -171,9 +172,7 @@ json Archives() {
 }
 
 // Whether an ad is on screen and how many were shown.
-json Ads() {
-  return {{"showing", platform::adnet::HouseAdShowing()}, {"shows", platform::adnet::HouseAdShows()}};
-}
+json Ads() { return {{"showing", platform::adnet::HouseAdShowing()}, {"shows", platform::adnet::HouseAdShows()}}; }
 }  // namespace
 
 void RegisterDriverStateFields() {

@@ -38,8 +38,8 @@ void Logo::ShowCompanyName() {
   auto* label = companyNameTxt.get();
   if (!label) return;
   const auto language = platform::System::Language();
-  const bool chinese = language == platform::SystemLanguage::Chinese ||
-                       language == platform::SystemLanguage::ChineseSimplified;
+  const bool chinese =
+      language == platform::SystemLanguage::Chinese || language == platform::SystemLanguage::ChineseSimplified;
   label->text = chinese ? companyName : companyNameEn;
 }
 

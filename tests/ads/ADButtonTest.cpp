@@ -1,8 +1,7 @@
-#include "ads/ADButton.h"
-
 #include <memory>
 
 #include "AdsFixture.h"
+#include "ads/ADButton.h"
 #include "ads/IAd.h"
 #include "game/QX03Manager.h"
 #include "platform/System.h"
@@ -75,9 +74,8 @@ TEST_F(ADButtonTest, OutcomeOfTheShowReachesTheSceneEvents) {
     int completes, errors;
     bool message;
   };
-  const Case cases[] = {{AdShowResult::Skipped, 1, 0, false},
-                        {AdShowResult::Finished, 1, 0, false},
-                        {AdShowResult::Failed, 0, 1, true}};
+  const Case cases[] = {
+      {AdShowResult::Skipped, 1, 0, false}, {AdShowResult::Finished, 1, 0, false}, {AdShowResult::Failed, 0, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.outcome));
     ads::AdsManager::Destroy();

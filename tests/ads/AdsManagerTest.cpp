@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/IAd.h"
 #include "AdsFixture.h"
+#include "ads/IAd.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -104,8 +104,7 @@ TEST_F(AdsManagerTest, OnlyAStoredOneMeansNoAdsAndForceLiftsIt) {
     bool force;
     bool shown;
   };
-  const Case cases[] = {{-1, false, true}, {0, false, true}, {2, false, true},
-                        {1, false, false}, {1, true, true}};
+  const Case cases[] = {{-1, false, true}, {0, false, true}, {2, false, true}, {1, false, false}, {1, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "NoAds " << c.stored << ", force " << c.force);
     platform::PlayerPrefs::DeleteKey("NoAds");

@@ -1,6 +1,5 @@
-#include "ads/GoogleAds.h"
-
 #include "AdsFixture.h"
+#include "ads/GoogleAds.h"
 #include "platform/Log.h"
 #include "platform/ads/HouseAdCard.h"
 #include "platform/ads/PartnerAdNetwork.h"

@@ -62,13 +62,16 @@ TEST_F(HouseAdCardTest, EveryButtonOnTheCardEndsItWithItsOutcome) {
   for (const Case& c : cases) {
     std::optional<HouseAdOutcome> outcome;
     bool followed = false;
-    ASSERT_NE(HouseAdCard::Open(c.kind, [&](HouseAdOutcome o) { outcome = o; }, [&] { followed = true; }), nullptr);
+    ASSERT_NE(HouseAdCard::Open(
+                  c.kind, [&](HouseAdOutcome o) { outcome = o; }, [&] { followed = true; }),
+              nullptr);
     Frames(c.waitFrames);
     const auto buttons = ButtonsOnScreen();
     ASSERT_NE(std::find(buttons.begin(), buttons.end(), c.button), buttons.end()) << c.button;
     // Only the card's own buttons can be pressed, and each of them is a case of this table.
     for (const auto& id : buttons) EXPECT_TRUE(id == "AdSkip" || id == "AdClose" || id == "AdPlay") << id;
-    platform::EventSystem::Get().QueueTap(platform::EventSystem::CenterOf(*platform::EventSystem::Get().FindButton(c.button)));
+    platform::EventSystem::Get().QueueTap(
+        platform::EventSystem::CenterOf(*platform::EventSystem::Get().FindButton(c.button)));
     Frames(2);
     EXPECT_EQ(outcome, c.outcome) << c.button;
     EXPECT_EQ(followed, c.followed) << c.button;

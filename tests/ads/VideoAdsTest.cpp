@@ -1,9 +1,8 @@
-#include "app/GameRegistry.h"
-#include "ads/VideoAds.h"
-
 #include "AdsFixture.h"
 #include "ads/AddAdProviders.h"
 #include "ads/GoogleAds.h"
+#include "ads/VideoAds.h"
+#include "app/GameRegistry.h"
 #include "platform/Log.h"
 #include "platform/ads/HouseAdCard.h"
 #include "platform/ads/VideoAdNetwork.h"

@@ -1,10 +1,10 @@
 // The program's entry point runs a driver script headless and reports failures in its status.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,8 @@ TEST_F(HeadlessProgramTest, RunsAScript) {
   auto run = [&](const std::string& content) {
     { std::ofstream(script) << content; }
     std::string dataArg = dataDir_.string();
-    std::vector<std::string> args = {"skewers", "--headless", "--scene", "DriverTestScene", "--seed", "3",
-                                     "--data-dir", dataArg, "--script", script};
+    std::vector<std::string> args = {"skewers", "--headless", "--scene", "DriverTestScene", "--seed",
+                                     "3",       "--data-dir", dataArg,   "--script",        script};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     testing::internal::CaptureStdout();

@@ -8,6 +8,7 @@
 // before that press, or the press itself once it completed. Kills run in parallel processes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
@@ -119,8 +119,8 @@ json Settle(GameProcess& game) {
 struct Reference {
   int diff = 1;
   std::vector<std::string> presses;
-  std::vector<json> kept;    // after the start and after every press
-  std::vector<bool> over;    // the game was over after that press
+  std::vector<json> kept;  // after the start and after every press
+  std::vector<bool> over;  // the game was over after that press
 };
 
 fs::path NewDataDir(const std::string& name) {
@@ -205,8 +205,8 @@ Outcome KillOnce(const Reference& ref, unsigned seed, int k, int delayMicros, in
     for (int j : {k, k + 1})
       if (restored == ref.kept[static_cast<size_t>(j)]) step = j;
     if (step < 0) {
-      failure = where + again.errors + "restored " + restored.dump() + "\nexpected " + ref.kept[static_cast<size_t>(k)].dump() +
-                "\nor " + ref.kept[static_cast<size_t>(k + 1)].dump();
+      failure = where + again.errors + "restored " + restored.dump() + "\nexpected " +
+                ref.kept[static_cast<size_t>(k)].dump() + "\nor " + ref.kept[static_cast<size_t>(k + 1)].dump();
     } else {
       outcome = step == k ? Outcome::Before : Outcome::After;
       // The game plays on as it would have.

@@ -46,7 +46,8 @@ TEST(OptionsTest, ValuesThatCannotBeRightAreRefusedNamingTheOption) {
 TEST(OptionsTest, GoodValuesAreTaken) {
   std::string error;
   bool ok = false;
-  const auto o = Parse({"--seed", "18446744073709551615", "--window", "540X960", "--script", "-", "--data-dir", "d"}, &error, &ok);
+  const auto o =
+      Parse({"--seed", "18446744073709551615", "--window", "540X960", "--script", "-", "--data-dir", "d"}, &error, &ok);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.windowW, 540);

@@ -2,7 +2,6 @@
 // when a package archive is missing or broken or lacks a file the game reads; with the whole
 // package it starts, wherever the package folder is.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -10,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-
 
 namespace fs = std::filesystem;
 
@@ -33,10 +31,11 @@ std::string ReadText(const fs::path& path) {
 RunResult RunProgram(const fs::path& packageDir, const fs::path& work, const std::string& script = "") {
   const fs::path out = work / "stdout.txt", err = work / "stderr.txt", commands = work / "script.txt";
   std::ofstream(commands) << script;
-  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + Quoted(SKEWERS_EXECUTABLE) + " --headless" +
-                              (script.empty() ? " --scene Gallery" : " --script " + Quoted(commands.string())) +
-                              " --package-dir " + Quoted(packageDir.string()) + " --data-dir " +
-                              Quoted((work / "data").string()) + " > " + Quoted(out.string()) + " 2> " + Quoted(err.string());
+  const std::string command =
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + Quoted(SKEWERS_EXECUTABLE) + " --headless" +
+      (script.empty() ? " --scene Gallery" : " --script " + Quoted(commands.string())) + " --package-dir " +
+      Quoted(packageDir.string()) + " --data-dir " + Quoted((work / "data").string()) + " > " + Quoted(out.string()) +
+      " 2> " + Quoted(err.string());
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(out), ReadText(err)};
 }
@@ -45,7 +44,8 @@ RunResult RunProgram(const fs::path& packageDir, const fs::path& work, const std
 void Zip(const fs::path& archive, const std::string& option, const std::string& files, const fs::path& cwd) {
   const fs::path copy = archive.string() + ".zip";
   fs::rename(archive, copy);
-  const std::string command = "cd " + Quoted(cwd.string()) + " && zip -q " + option + " " + Quoted(copy.string()) + " " + files;
+  const std::string command =
+      "cd " + Quoted(cwd.string()) + " && zip -q " + option + " " + Quoted(copy.string()) + " " + files;
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   fs::rename(copy, archive);
 }
@@ -116,7 +116,8 @@ TEST_F(StartupArchiveCheckTest, APackageFolderWithABlankOrNonAsciiNameLoadsEvery
     Fill(package);
     const RunResult result = RunProgram(package, work_, "wait 8\nstate\nquit\n");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find(R"("archives":["font","gameatlas","sound","mainqx03"])"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find(R"("archives":["font","gameatlas","sound","mainqx03"])"), std::string::npos)
+        << result.err;
     EXPECT_NE(result.out.find(R"("scene":"MainQX03")"), std::string::npos);
     EXPECT_EQ(result.err.find("[error]"), std::string::npos) << result.err;
   }

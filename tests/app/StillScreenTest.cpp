@@ -1,14 +1,13 @@
 // The window's frame step on SDL's dummy video driver: a still picture is drawn once and then
 // neither drawn nor presented until something a player would see changes, while the world's
 // frames (and so game time) go on; a still screen may sleep until its next timer.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include "support/SdlTestSupport.h"
 #include "app/GameWindow.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
+#include "support/SdlTestSupport.h"
 
 using namespace platform;
 

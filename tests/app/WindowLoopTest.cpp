@@ -1,17 +1,16 @@
 // The window loop on SDL's dummy video driver: a script runs between frames, mouse presses land
 // in canvas space through the canvas scale, keys press their bound buttons, minimising pauses,
 // and a screenshot shows the window's picture.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "support/SdlTestSupport.h"
 #include "app/WindowLoop.h"
 #include "platform/ui/Button.h"
 #include "screens/GameCanvasScaler.h"
+#include "support/SdlTestSupport.h"
 
 using namespace platform;
 
@@ -45,8 +44,10 @@ class FakeUser : public Behaviour<FakeUser> {
     PushWindowEvents({SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED});
   }
   void onPause(bool paused) override {
-    if (frames_ == 3) ++(paused ? seen.pauses : seen.resumes);
-    else ++(paused ? seen.maximisedPauses : seen.maximisedResumes);
+    if (frames_ == 3)
+      ++(paused ? seen.pauses : seen.resumes);
+    else
+      ++(paused ? seen.maximisedPauses : seen.maximisedResumes);
   }
 
  private:

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "PackageFiles.h"
@@ -12,7 +11,8 @@ std::set<std::string> ExpectedEntries(const std::string& archive) {
   std::set<std::string> entries = {"manifest.json"};
   if (archive == "font") entries.insert({"fonts/GameFont.otf", "fonts/GameFontLatin.ttf"});
   if (archive == "sound") {
-    for (const std::string& clip : assets_test::SourceStems("assets/sounds", ".notes")) entries.insert(assets_test::ClipEntry(clip));
+    for (const std::string& clip : assets_test::SourceStems("assets/sounds", ".notes"))
+      entries.insert(assets_test::ClipEntry(clip));
   }
   for (const auto& source : assets_test::SourceAtlases()) {
     if (source.archive != archive) continue;

@@ -2,14 +2,14 @@
 // a small fixture, so the checks run even before any art exists.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image_write.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <unistd.h>
-#include <nlohmann/json.hpp>
 
 #include "PackageFiles.h"
 #include "atlas/AtlasBuilder.h"
@@ -36,7 +36,8 @@ std::optional<Pixels> DecodePng(const std::string& bytes) {
   if (surface == nullptr) return std::nullopt;
   Pixels pixels{surface->w, surface->h, {}};
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
     pixels.rgba.insert(pixels.rgba.end(), row, row + surface->w);
   }
   SDL_FreeSurface(surface);
@@ -93,8 +94,8 @@ void ExpectAtlasMatches(const std::string& atlasName, const std::string& tableTe
     EXPECT_TRUE(f.x >= 0 && f.y >= 0 && f.x + f.w <= page.w && f.y + f.h <= page.h) << a->first << " leaves the page";
     for (auto b = std::next(a); b != frames.end(); ++b) {
       const Frame& g = b->second;
-      const bool apart = f.x + f.w + kPadding <= g.x || g.x + g.w + kPadding <= f.x ||
-                         f.y + f.h + kPadding <= g.y || g.y + g.h + kPadding <= f.y;
+      const bool apart = f.x + f.w + kPadding <= g.x || g.x + g.w + kPadding <= f.x || f.y + f.h + kPadding <= g.y ||
+                         g.y + g.h + kPadding <= f.y;
       EXPECT_TRUE(apart) << a->first << " and " << b->first << " overlap or touch";
     }
     const auto sprite = sprites.find(a->first);
@@ -196,13 +197,15 @@ TEST_F(PackedFixture, AtlasTooLargeForOnePageFailsWithoutOutput) {
                                                     MakeSprite("B", 50, 50, 0xFF000000u)};
   std::string error;
   EXPECT_FALSE(atlas::BuildAtlas("Big", sources, dir_ / "out", {.padding = 2, .maxSide = 64}, error));
-  EXPECT_NE(error.find("atlas Big: 2 sprites (largest 50x50) do not fit on one 64x64 page"), std::string::npos) << error;
+  EXPECT_NE(error.find("atlas Big: 2 sprites (largest 50x50) do not fit on one 64x64 page"), std::string::npos)
+      << error;
   EXPECT_FALSE(fs::exists(dir_ / "out/Big.png"));
   EXPECT_FALSE(fs::exists(dir_ / "out/Big.json"));
 
   const std::vector<atlas::SpriteSource> oversized = {MakeSprite("Banner", 65, 10, 0xFF000000u)};
   EXPECT_FALSE(atlas::BuildAtlas("Big", oversized, dir_ / "out", {.padding = 2, .maxSide = 64}, error));
-  EXPECT_NE(error.find("atlas Big: sprite Banner is 65x10, larger than a whole 64x64 page"), std::string::npos) << error;
+  EXPECT_NE(error.find("atlas Big: sprite Banner is 65x10, larger than a whole 64x64 page"), std::string::npos)
+      << error;
 }
 
 }  // namespace

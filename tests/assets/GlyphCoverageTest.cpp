@@ -44,8 +44,8 @@ std::string EncodeUtf8(char32_t c) {
 // The characters the glyph collector finds under `srcDir` (a path inside the source tree).
 std::set<char32_t> CollectedGlyphs(const std::string& srcDir, bool withExtra) {
   const auto root = assets_test::SourceDir();
-  std::string command = std::string(SKEWERS_PYTHON) + " '" + (root / "tools/collect_glyphs.py").string() +
-                        "' --src '" + (root / srcDir).string() + "'";
+  std::string command = std::string(SKEWERS_PYTHON) + " '" + (root / "tools/collect_glyphs.py").string() + "' --src '" +
+                        (root / srcDir).string() + "'";
   if (withExtra) command += " --extra '" + (root / "assets/glyphs/extra.txt").string() + "'";
   const auto output = assets_test::RunCommand(command);
   EXPECT_TRUE(output.has_value()) << command;

@@ -1,6 +1,6 @@
-#include "atlas/RectPacking.h"
-
 #include <gtest/gtest.h>
+
+#include "atlas/RectPacking.h"
 
 namespace {
 

@@ -31,13 +31,15 @@ TEST(SoundClips, EveryClipIsMono16BitAt22050HzWithQuietEdgesAndNoClipping) {
     SCOPED_TRACE(c.name);
     const auto archived = archive.Read(assets_test::ClipEntry(c.name));
     ASSERT_TRUE(archived);
-    const auto bytes =
-        assets_test::IsMusic(c.name) ? assets_test::ReadFile(assets_test::RenderDir() / "sound" / (std::string(c.name) + ".wav")) : archived;
+    const auto bytes = assets_test::IsMusic(c.name)
+                           ? assets_test::ReadFile(assets_test::RenderDir() / "sound" / (std::string(c.name) + ".wav"))
+                           : archived;
     ASSERT_TRUE(bytes);
     SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &wavFormat, &buffer, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, &wavFormat, &buffer, &length),
+              nullptr)
         << SDL_GetError();
     std::vector<Sint16> samples(length / 2);
     std::copy_n(reinterpret_cast<const Sint16*>(buffer), samples.size(), samples.begin());

@@ -1,9 +1,9 @@
 // Leaving a game asks for an ad by chance: through the driver, with fixed seeds, a home-button
 // or result-panel draw above its threshold puts a house-ad card over the game; AdSkip or
 // AdClose ends it and the game goes on underneath.
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include <sstream>
 
 #include "app/GameRegistry.h"
 #include "game/support/GameFixture.h"

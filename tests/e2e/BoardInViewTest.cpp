@@ -114,8 +114,8 @@ TEST_P(BoardInView, EveryPieceAndShadowInPlayIsInsideTheWindowAfterTheScroll) {
           const json& drawn = Child(node, part);
           EXPECT_TRUE(drawn["shown"].get<bool>()) << "difficulty " << diff << " lane " << lane << " " << part;
           EXPECT_TRUE(Inside(RectOf(drawn), window))
-              << "difficulty " << diff << " lane " << lane << " " << part << " on row " << piece->nowPos
-              << " at " << drawn["rect"] << ", window " << view["rect"];
+              << "difficulty " << diff << " lane " << lane << " " << part << " on row " << piece->nowPos << " at "
+              << drawn["rect"] << ", window " << view["rect"];
         }
       }
       lowestScroll = std::min(lowestScroll, board()->GameCont->localPosition().y);
@@ -163,6 +163,8 @@ TEST_P(BoardInView, FailLineStandsAtRowGridNumOnEveryBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardInView, ::testing::Values(Screen{1080, 1920}, Screen{1080, 2340}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace

@@ -13,7 +13,8 @@ class Walkthrough : public gametest::DrivenGameScene {
  protected:
   static std::vector<std::pair<int, float>> PiecesOf(const json& s) {
     std::vector<std::pair<int, float>> pieces;
-    for (auto& item : s["board"]["items"]) pieces.emplace_back(item["itemType"].get<int>(), item["nowPos"].get<float>());
+    for (auto& item : s["board"]["items"])
+      pieces.emplace_back(item["itemType"].get<int>(), item["nowPos"].get<float>());
     return pieces;
   }
 };
@@ -58,7 +59,7 @@ TEST_F(Walkthrough, EasyGameFromTheOpeningDealToTheResultPanel) {
   Run("wait 4");
   s = State();
   EXPECT_FALSE(s["players"][0]["dialog"].is_null());  // the served customer's remark
-  Run("wait 3.7");  // the remark, then the board slides home under the new deal
+  Run("wait 3.7");                                    // the remark, then the board slides home under the new deal
 
   // The second deal: kind 1 on row 0, kind 2 on row 4, and the next customer served at once.
   s = State();

@@ -68,7 +68,9 @@ TEST_F(FileManageTest, WritesAppendsAndReadsWholeFiles) {
 TEST_F(FileManageTest, ReadLinesSplitsEveryTerminatorAndHonoursByteOrderMarks) {
   WriteRaw(DataFile("lines.txt"), "a\nb\r\nc\rd\n\ne");
   EXPECT_EQ(FileManage::ReadLines("lines.txt", DT::ASSETS), (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
-  WriteRaw(DataFile("utf16.txt"), std::string("\xFF\xFE" "A\0\x32\x6C\n\0z\0", 10));
+  WriteRaw(DataFile("utf16.txt"), std::string("\xFF\xFE"
+                                              "A\0\x32\x6C\n\0z\0",
+                                              10));
   EXPECT_EQ(FileManage::ReadLines("utf16.txt", DT::ASSETS), (std::vector<std::string>{"A氲", "z"}));
   WriteRaw(DataFile("bom8.txt"), "\xEF\xBB\xBFhi\xFF");
   EXPECT_EQ(FileManage::ReadString("bom8.txt", DT::ASSETS), "hi\xEF\xBF\xBD");

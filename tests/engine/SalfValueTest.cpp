@@ -22,8 +22,8 @@ TEST(SalfValueTest, ScrambledValuesComeBackAndDoNotStayPlain) {
 
 TEST(SalfValueTest, OverflowWrapsInsteadOfFailing) {
   const int32_t big = std::numeric_limits<int32_t>::max();
-  const int64_t expected = static_cast<int64_t>(SalfValue::Encryption(int32_t{0})) +
-                           static_cast<int64_t>(big) * SalfValue::k;
+  const int64_t expected =
+      static_cast<int64_t>(SalfValue::Encryption(int32_t{0})) + static_cast<int64_t>(big) * SalfValue::k;
   EXPECT_EQ(SalfValue::Encryption(big), static_cast<int32_t>(static_cast<uint32_t>(expected)));
 }
 

@@ -52,7 +52,8 @@ TEST_F(SaveToFileKillTest, KilledSavesLeaveOldOrNewRows) {
   const auto start = std::chrono::steady_clock::now();
   FillTable(kRows, 2);
   GameMasterRealm::GetTable<MGameConfig>().SaveToFile();
-  const auto saveMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const auto saveMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   const int longestWait = static_cast<int>(2 * saveMicros.count()) + 100;
 
   std::mt19937 random(12345);

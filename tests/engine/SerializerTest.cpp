@@ -52,10 +52,14 @@ struct ValueCase {
 TEST_F(SerializerTest, ValuesEncodeToTheirDocumentedBytesAndReadBack) {
   const DateTime when{2024, 3, 5, 6, 7, 8, 9};
   const ValueCase cases[] = {
-      {"0", [](ProtoWriter& w) { w.WriteInt64(0); }, B({0x01, 0x00}), [](ProtoReader& r) { EXPECT_EQ(r.ReadInt64(), 0); }},
-      {"127", [](ProtoWriter& w) { w.WriteInt32(127); }, B({0x01, 0x7F}), [](ProtoReader& r) { EXPECT_EQ(r.ReadInt32(), 127); }},
-      {"128", [](ProtoWriter& w) { w.WriteInt32(128); }, B({0x02, 0x01, 0x80}), [](ProtoReader& r) { EXPECT_EQ(r.ReadInt32(), 128); }},
-      {"300", [](ProtoWriter& w) { w.WriteUInt16(300); }, B({0x02, 0x02, 0xAC}), [](ProtoReader& r) { EXPECT_EQ(r.ReadUInt16(), 300); }},
+      {"0", [](ProtoWriter& w) { w.WriteInt64(0); }, B({0x01, 0x00}),
+       [](ProtoReader& r) { EXPECT_EQ(r.ReadInt64(), 0); }},
+      {"127", [](ProtoWriter& w) { w.WriteInt32(127); }, B({0x01, 0x7F}),
+       [](ProtoReader& r) { EXPECT_EQ(r.ReadInt32(), 127); }},
+      {"128", [](ProtoWriter& w) { w.WriteInt32(128); }, B({0x02, 0x01, 0x80}),
+       [](ProtoReader& r) { EXPECT_EQ(r.ReadInt32(), 128); }},
+      {"300", [](ProtoWriter& w) { w.WriteUInt16(300); }, B({0x02, 0x02, 0xAC}),
+       [](ProtoReader& r) { EXPECT_EQ(r.ReadUInt16(), 300); }},
       {"-300", [](ProtoWriter& w) { w.WriteInt16(-300); }, B({0x03, 0x00, 0x02, 0xAC}),
        [](ProtoReader& r) { EXPECT_EQ(r.ReadInt16(), -300); }},
       {"int32 -1", [](ProtoWriter& w) { w.WriteInt32(-1); }, B({0x02, 0x00, 0x01}),
@@ -219,8 +223,7 @@ TEST_F(SerializerTest, ReaderLogsBadMembersAndGoesOn) {
          config = Serializer::Deserialize<MGameConfig>(B({0x09, 0x01, 0x01, 0x07}));
          EXPECT_EQ(config->id, 7);
        }},
-      {"dangling index", 1,
-       [&] { EXPECT_EQ(Serializer::Deserialize<MGameConfig>(B({0x01}))->id, 0); }},
+      {"dangling index", 1, [&] { EXPECT_EQ(Serializer::Deserialize<MGameConfig>(B({0x01}))->id, 0); }},
       {"0xFF stops a top-level object", 0,
        [&] {
          config = Serializer::Deserialize<MGameConfig>(B({0x01, 0x01, 0x07, 0xFF, 0x02, 0x01, 0x03}));
@@ -246,13 +249,14 @@ TEST_F(SerializerTest, ReaderLogsBadMembersAndGoesOn) {
        }},
       {"date that does not exist", 1,
        [&] {
-         scalars = Serializer::Deserialize<Scalars>(B({0xFE, 0x07, 0xE8, 0x00, 0x0D, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0}));
+         scalars =
+             Serializer::Deserialize<Scalars>(B({0xFE, 0x07, 0xE8, 0x00, 0x0D, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0}));
          EXPECT_EQ(scalars->when, DateTime{});
        }},
       {"duplicate map key", 1,
        [&] {
-         holder = Serializer::Deserialize<Holder>(B({0x04, 0x01, 0x02, 0x01, 0x01, 'k', 0x01, 0x01, 0x01, 0x01, 'k',
-                                                     0x01, 0x02, 0x01, 0x01, 0x03}));
+         holder = Serializer::Deserialize<Holder>(
+             B({0x04, 0x01, 0x02, 0x01, 0x01, 'k', 0x01, 0x01, 0x01, 0x01, 'k', 0x01, 0x02, 0x01, 0x01, 0x03}));
          EXPECT_FALSE(holder->scores);
          EXPECT_EQ(holder->tail, 3);
        }},
@@ -291,7 +295,8 @@ TEST_F(SerializerTest, WriterRefusesWhatWouldNotReadBack) {
       {"absent element", [&] { Serializer::Serialize(absentElement); }, "absent"},
       {"decimal beyond int64", [&] { Serializer::Serialize(rich); }, "too large"},
       {"index over 254", [] { Serializer::Serialize(WideIndex{}); }, "Attribute id 255 is out of range"},
-      {"duplicate index", [] { Serializer::Serialize(TwiceIndexed{}); }, "Attribute id 3 is duplicated in class TwiceIndexed"},
+      {"duplicate index", [] { Serializer::Serialize(TwiceIndexed{}); },
+       "Attribute id 3 is duplicated in class TwiceIndexed"},
       {"universal object", [] { Serializer::Serialize(Loose{}); }, "Object type is not supported."},
       {"no contract marker", [] { Serializer::Serialize(Unmarked{}); }, "has no ProtoContractAttribute"},
   };

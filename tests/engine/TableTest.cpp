@@ -19,15 +19,14 @@ using ProtoBuf::ProtoMemberAttribute;
 class Note : public engine::MTableRow<Note> {
  public:
   static const ClassInfo& Class() {
-    static const ClassInfo info =
-        ClassInfo::Of<Note>("Note", ProtoContractAttribute(""))
-            .Property<int32_t>(
-                "Level", [](const Note& n) { return n.level_; }, [](Note& n, int32_t v) { n.level_ = v; },
-                ProtoMemberAttribute(3))
-            .Field("key", &Note::key, ProtoMemberAttribute(1))
-            .Field("text", &Note::text, ProtoMemberAttribute(2))
-            .Field("secret", &Note::secret, engine::JosnNonSerializedAttribute{})
-            .Build();
+    static const ClassInfo info = ClassInfo::Of<Note>("Note", ProtoContractAttribute(""))
+                                      .Property<int32_t>(
+                                          "Level", [](const Note& n) { return n.level_; },
+                                          [](Note& n, int32_t v) { n.level_ = v; }, ProtoMemberAttribute(3))
+                                      .Field("key", &Note::key, ProtoMemberAttribute(1))
+                                      .Field("text", &Note::text, ProtoMemberAttribute(2))
+                                      .Field("secret", &Note::secret, engine::JosnNonSerializedAttribute{})
+                                      .Build();
     return info;
   }
   std::string KeyString() const override { return key.value_or(""); }
@@ -132,12 +131,8 @@ TEST_F(TableTest, FieldSearchComparesByTheFieldsOwnType) {
     std::vector<int32_t> ids;
   };
   const Case cases[] = {
-      {ECompare::GREATER_THAN, {3}},
-      {ECompare::LESS_THAN, {1}},
-      {ECompare::GREATER_THAN_OR_EQUAL, {2, 3}},
-      {ECompare::LESS_THAN_OR_EQUAL, {1, 2}},
-      {ECompare::EQUAL, {2}},
-      {static_cast<ECompare>(9), {}},
+      {ECompare::GREATER_THAN, {3}},          {ECompare::LESS_THAN, {1}}, {ECompare::GREATER_THAN_OR_EQUAL, {2, 3}},
+      {ECompare::LESS_THAN_OR_EQUAL, {1, 2}}, {ECompare::EQUAL, {2}},     {static_cast<ECompare>(9), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.compare));

@@ -15,8 +15,10 @@ TEST_F(Deal, EachDifficultySetsItsLanesRowsCustomersArrowsAndLocks) {
     GameDiff_QX03 diff;
     int lanes, rows, customers, cells;
   };
-  const Row rows[] = {{GameDiff_QX03::Diff01, 2, 10, 2, 65},          {GameDiff_QX03::Diff02, 3, 30, 3, 165},
-                      {GameDiff_QX03::Diff04, 5, 30, 5, 165},          {GameDiff_QX03::Diff05, 3, 30, INT32_MAX, 165},
+  const Row rows[] = {{GameDiff_QX03::Diff01, 2, 10, 2, 65},
+                      {GameDiff_QX03::Diff02, 3, 30, 3, 165},
+                      {GameDiff_QX03::Diff04, 5, 30, 5, 165},
+                      {GameDiff_QX03::Diff05, 3, 30, INT32_MAX, 165},
                       {GameDiff_QX03::Diff07, 5, 30, INT32_MAX, 165}};
   for (const Row& r : rows) {
     Start(r.diff);

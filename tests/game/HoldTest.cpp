@@ -78,7 +78,7 @@ TEST_F(Holds, LeavingDuringARemarkStopsItAndTheGameDoesNotEndBehindTheStartScree
 TEST_F(Holds, AcknowledgingTheFailureWhilePiecesFlyKeepsTheCountRight) {
   Start(GameDiff_QX03::Diff02);
   Place({{1, 28}, {3, 20}, {5, 21}});
-  Step("Next");  // lane 0 at countdown 1
+  Step("Next");                // lane 0 at countdown 1
   ASSERT_TRUE(Press("Next"));  // lane 0 jumps while the failure notice opens
   ASSERT_TRUE(box()->gameObject()->activeSelf());
   EXPECT_GT(hub()->moveItemNum, 0);

@@ -19,7 +19,8 @@ TEST_F(MessageBox, TheNoticeShowsOnlyOkAndHidesBeforeItsActionRuns) {
 
 TEST_F(MessageBox, TheQuestionRunsConfirmOrCancelAndAnAbsentActionJustCloses) {
   int confirmed = 0;
-  box()->Show("sure", [&] { ++confirmed; }, nullptr);
+  box()->Show(
+      "sure", [&] { ++confirmed; }, nullptr);
   EXPECT_TRUE(box()->isQuestion());
   EXPECT_EQ(box()->enterTxt->text, "Enter");
   EXPECT_EQ(box()->celTxt->text, "Cancel");
@@ -27,7 +28,8 @@ TEST_F(MessageBox, TheQuestionRunsConfirmOrCancelAndAnAbsentActionJustCloses) {
   ASSERT_TRUE(Press("MsgCancel"));
   EXPECT_EQ(confirmed, 0);
   EXPECT_FALSE(box()->gameObject()->activeSelf());
-  box()->Show("sure", [&] { ++confirmed; }, nullptr);
+  box()->Show(
+      "sure", [&] { ++confirmed; }, nullptr);
   ASSERT_TRUE(Press("MsgEnter"));
   EXPECT_EQ(confirmed, 1);
 }
@@ -38,7 +40,8 @@ TEST_F(MessageBox, AnActionMayShowTheBoxAgainAndANoticeReplacesAQuestion) {
   EXPECT_TRUE(box()->gameObject()->activeSelf());
   EXPECT_EQ(box()->msgTxt->text, "second");
   int confirmed = 0;
-  box()->Show("question", [&] { ++confirmed; }, nullptr);
+  box()->Show(
+      "question", [&] { ++confirmed; }, nullptr);
   box()->Show("notice", nullptr);
   EXPECT_FALSE(box()->enterBtn->gameObject()->activeSelf());
   EXPECT_FALSE(box()->cancelBtn->gameObject()->activeSelf());

@@ -45,8 +45,8 @@ TEST_F(PanelAndHubTest, PanelRunsOneTimeHooksThenUpdatesWhileShown) {
   EXPECT_EQ(panel->calls.size(), 4u);
   panel->OnShow();
   Frames(1);
-  EXPECT_EQ(panel->calls, (std::vector<std::string>{"OnStart", "InitLanguage", "OnUpDate", "OnUpDate", "OnShow",
-                                                     "OnUpDate"}));
+  EXPECT_EQ(panel->calls,
+            (std::vector<std::string>{"OnStart", "InitLanguage", "OnUpDate", "OnUpDate", "OnShow", "OnUpDate"}));
   EXPECT_TRUE(panel->gameObject()->activeSelf());
 }
 

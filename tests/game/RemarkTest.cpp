@@ -29,7 +29,8 @@ TEST_F(Remarks, TheLanguageRuleOfTheTextsPicksTheTable) {
   EXPECT_EQ(Draws(2, 2), std::set<std::string>{"味道还算不错，下次来看速度上会不会有所提升。"});
   EXPECT_EQ(Draws(3, 2), std::set<std::string>{"没关系，只要味道好，我还可以再多等一会儿。"});
   platform::System::SetLanguageOverride(std::string("zh-Hant"));
-  EXPECT_EQ(Draws(2, 2), std::set<std::string>{"The taste is not bad, Will there be any improvement in speed next time?"});
+  EXPECT_EQ(Draws(2, 2),
+            std::set<std::string>{"The taste is not bad, Will there be any improvement in speed next time?"});
   EXPECT_TRUE(Draws(1, 1).count("Veritable \"LV\" in barbecue industry!"));
 }
 

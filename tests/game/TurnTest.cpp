@@ -57,8 +57,7 @@ TEST_F(Turn, APieceAtTheLastRowShowsTheFailureMessageAndScoresNothing) {
   EXPECT_EQ(Effects(), 0);
   ASSERT_TRUE(box()->gameObject()->activeSelf());
   EXPECT_FALSE(box()->isQuestion());
-  EXPECT_EQ(box()->msgTxt->text,
-            "I'm sorry, but you didn't succeed. Let's start again before the customer leaves.");
+  EXPECT_EQ(box()->msgTxt->text, "I'm sorry, but you didn't succeed. Let's start again before the customer leaves.");
   // The box covers the board: a press of Next reaches no piece.
   std::vector<int> countdowns;
   for (auto& piece : board()->itemList) countdowns.push_back(piece->nowStep);
@@ -87,7 +86,7 @@ TEST_F(Turn, ALineInTheStepTheServedCustomerRunsOutIsNotScored) {
 TEST_F(Turn, PressesWhileAnimationsRunOnlyClick) {
   Start(GameDiff_QX03::Diff02);
   Place({{1, 1}, {3, 5}, {5, 9}});
-  Step("Next");  // lane 0 at countdown 1
+  Step("Next");                // lane 0 at countdown 1
   ASSERT_TRUE(Press("Next"));  // lane 0 jumps: 0.2 s of flight
   const float rowInFlight = item(0)->nowPos;
   const int steps = item(1)->nowStep;

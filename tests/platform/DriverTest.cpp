@@ -62,9 +62,8 @@ TEST_F(DriverTest, EveryCommandAnswersWithOneLine) {
     const char* command;
     int frame;  // -1: not a frame answer
   };
-  const Case cases[] = {{"frames 3", 3}, {"wait 0.5", 33}, {"tap 1 1", 34}, {"press Go", 35},
-                        {"state", -1},   {"dump", -1},     {"# note", -2},  {"", -2},
-                        {"quit", 35}};
+  const Case cases[] = {{"frames 3", 3}, {"wait 0.5", 33}, {"tap 1 1", 34}, {"press Go", 35}, {"state", -1},
+                        {"dump", -1},    {"# note", -2},   {"", -2},        {"quit", 35}};
   std::string script;
   for (const Case& c : cases) script += std::string(c.command) + "\n";
   auto lines = Run(script);
@@ -144,10 +143,14 @@ TEST_F(DriverTest, DumpGivesCanvasRectsAndWhatIsShown) {
     bool shown;
   };
   const Case cases[] = {
-      {"Canvas/Box/Child", {640, 990, 20, 40}, true}, {"Canvas/Mask/Inside", {215, 935, 50, 50}, true},
-      {"Canvas/Mask/Partly", {}, true},               {"Canvas/Mask/Outside", {415, 935, 50, 50}, false},
-      {"Canvas/Faded", {}, false},                    {"Canvas/Hidden", {}, false},
-      {"Canvas/Hidden/UnderHidden", {}, false},       {"Canvas/Go", {490, 910, 100, 100}, true},
+      {"Canvas/Box/Child", {640, 990, 20, 40}, true},
+      {"Canvas/Mask/Inside", {215, 935, 50, 50}, true},
+      {"Canvas/Mask/Partly", {}, true},
+      {"Canvas/Mask/Outside", {415, 935, 50, 50}, false},
+      {"Canvas/Faded", {}, false},
+      {"Canvas/Hidden", {}, false},
+      {"Canvas/Hidden/UnderHidden", {}, false},
+      {"Canvas/Go", {490, 910, 100, 100}, true},
   };
   for (const Case& c : cases) {
     auto lines = Run(std::string("dump ") + c.path + "\n");

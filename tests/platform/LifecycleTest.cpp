@@ -42,7 +42,9 @@ class LifecycleTest : public testing_support::WorldTest {
     WorldTest::TearDown();
     gCalls = nullptr;
   }
-  int CountOf(const std::string& entry) const { return static_cast<int>(std::count(calls.begin(), calls.end(), entry)); }
+  int CountOf(const std::string& entry) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), entry));
+  }
   std::vector<std::string> calls;
 };
 }  // namespace
@@ -93,13 +95,20 @@ TEST_F(LifecycleTest, ChangesMadeDuringAnUpdateReachTheNextCalls) {
   const std::vector<std::string> actorOnly{"actor:update"}, both{"actor:update", "target:update"};
   const std::vector<Case> cases = {
       {"hide the object", [](SceneObject* t, Probe*, SceneObject*) { t->SetActive(false); }, actorOnly, actorOnly},
-      {"disable the component", [](SceneObject*, Probe* p, SceneObject*) { p->SetEnabled(false); }, actorOnly, actorOnly},
-      {"destroy the object", [](SceneObject* t, Probe*, SceneObject*) { World::Get().Destroy(t); },
-       {"actor:update", "target:destroy"}, actorOnly},
-      {"move under a hidden parent", [](SceneObject* t, Probe*, SceneObject* h) { t->SetParent(h); }, actorOnly, actorOnly},
-      {"move before the actor", [](SceneObject* t, Probe*, SceneObject*) { t->SetSiblingIndex(1); }, both,
+      {"disable the component", [](SceneObject*, Probe* p, SceneObject*) { p->SetEnabled(false); }, actorOnly,
+       actorOnly},
+      {"destroy the object",
+       [](SceneObject* t, Probe*, SceneObject*) { World::Get().Destroy(t); },
+       {"actor:update", "target:destroy"},
+       actorOnly},
+      {"move under a hidden parent", [](SceneObject* t, Probe*, SceneObject* h) { t->SetParent(h); }, actorOnly,
+       actorOnly},
+      {"move before the actor",
+       [](SceneObject* t, Probe*, SceneObject*) { t->SetSiblingIndex(1); },
+       both,
        {"target:update", "actor:update"}},
-      {"add a second probe", [](SceneObject* t, Probe*, SceneObject*) { t->AddComponent<Probe>()->tag = "target"; },
+      {"add a second probe",
+       [](SceneObject* t, Probe*, SceneObject*) { t->AddComponent<Probe>()->tag = "target"; },
        {"actor:update", "probe:create", "target:update"},
        {"target:start", "actor:update", "target:update", "target:update"}},
   };

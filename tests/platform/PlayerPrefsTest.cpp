@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
-#include <climits>
 #include <functional>
 #include <random>
 #include <thread>
@@ -126,10 +126,12 @@ TEST_F(PlayerPrefsTest, WhenProgressCannotBeKeptNothingIsOverwrittenAndThePlayer
   std::vector<Case> cases = {
       {"a folder where the file should be", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, false},
       {"a link that loops", [](const fs::path& f) { fs::remove(f), fs::create_symlink(f.filename(), f); }, false},
-      {"a save that fails", [](const fs::path& f) { fs::create_directory(f.string() + ".tmp" + std::to_string(::getpid())); }, true},
+      {"a save that fails",
+       [](const fs::path& f) { fs::create_directory(f.string() + ".tmp" + std::to_string(::getpid())); }, true},
   };
   if (::geteuid() != 0)  // permissions do not stop root
-    cases.push_back({"a file without read permission", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }, false});
+    cases.push_back(
+        {"a file without read permission", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }, false});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dataDir_);

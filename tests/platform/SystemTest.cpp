@@ -15,11 +15,16 @@ TEST(SystemTest, LocaleTagsMapToLanguages) {
     const char* tag;
     SystemLanguage lang;
   } cases[] = {
-      {"zh-Hans", SystemLanguage::ChineseSimplified}, {"zh_CN", SystemLanguage::ChineseSimplified},
-      {"zh-SG", SystemLanguage::ChineseSimplified},   {"zh-Hant", SystemLanguage::ChineseTraditional},
-      {"zh_TW", SystemLanguage::ChineseTraditional},  {"zh-HK", SystemLanguage::ChineseTraditional},
-      {"zh-MO", SystemLanguage::ChineseTraditional},  {"zh", SystemLanguage::Chinese},
-      {"en", SystemLanguage::English},                {"en-US", SystemLanguage::English},
+      {"zh-Hans", SystemLanguage::ChineseSimplified},
+      {"zh_CN", SystemLanguage::ChineseSimplified},
+      {"zh-SG", SystemLanguage::ChineseSimplified},
+      {"zh-Hant", SystemLanguage::ChineseTraditional},
+      {"zh_TW", SystemLanguage::ChineseTraditional},
+      {"zh-HK", SystemLanguage::ChineseTraditional},
+      {"zh-MO", SystemLanguage::ChineseTraditional},
+      {"zh", SystemLanguage::Chinese},
+      {"en", SystemLanguage::English},
+      {"en-US", SystemLanguage::English},
       {"fr-FR", SystemLanguage::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(System::LanguageFromTag(c.tag), c.lang) << c.tag;

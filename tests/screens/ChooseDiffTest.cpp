@@ -2,11 +2,11 @@
 // and how finished games open the entries.
 #include <fstream>
 
+#include "ScreensFixture.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "screens/QX03ChooseDiffItem.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03MessageBox.h"
-#include "ScreensFixture.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ TEST_F(ChooseDiff, EasyIsOpenWhateverTheStoredUnlockIndexSays) {
 TEST_F(ChooseDiff, EntryNamesAndCaptionFollowTheLanguage) {
   Run("press Start\nframes 2");
   const auto& items = hub()->chooseDiffPanel->itemList;
-  const char* english[] = {"Easy ", "Normal", "Advance", "Hard", "Normal(Endless)", "Advance(Endless)", "Hard(Endless)"};
+  const char* english[] = {"Easy ",           "Normal",           "Advance",      "Hard",
+                           "Normal(Endless)", "Advance(Endless)", "Hard(Endless)"};
   for (size_t i = 0; i < items.size(); ++i) {
     EXPECT_EQ(items[i]->title01->text, english[i]);
     EXPECT_EQ(items[i]->title02->text, "Score:");
@@ -80,7 +81,8 @@ TEST_F(ChooseDiff, EntryNamesAndCaptionFollowTheLanguage) {
   lang = "zh-Hans";
   Launch();
   Run("press Start\nframes 2");
-  const char* chinese[] = {"简单模式", "普通模式", "进阶模式", "困难模式", "普通模式(无尽)", "进阶模式(无尽)", "困难模式(无尽)"};
+  const char* chinese[] = {"简单模式",       "普通模式",       "进阶模式",      "困难模式",
+                           "普通模式(无尽)", "进阶模式(无尽)", "困难模式(无尽)"};
   const auto& zh = hub()->chooseDiffPanel->itemList;
   for (size_t i = 0; i < zh.size(); ++i) {
     EXPECT_EQ(zh[i]->title01->text, chinese[i]);

@@ -1,8 +1,8 @@
 // `--lang en`, `zh-Hant` and `zh-Hans`: which screens come up in English and which in Chinese.
+#include "ScreensFixture.h"
 #include "screens/QX03HelpPanel.h"
 #include "screens/QX03ResultPanel.h"
 #include "screens/QX03StartPanel.h"
-#include "ScreensFixture.h"
 
 namespace {
 

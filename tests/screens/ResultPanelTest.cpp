@@ -2,11 +2,11 @@
 // asked for only once the new screen is up.
 #include <memory>
 
+#include "ScreensFixture.h"
 #include "ads/AdsManager.h"
 #include "ads/IAd.h"
 #include "screens/QX03ResultPanel.h"
 #include "services/QX03UseDataManager.h"
-#include "ScreensFixture.h"
 
 namespace {
 

@@ -73,7 +73,8 @@ class ScreensTest : public testing_support::WorldTest {
     auto& items = board()->itemList;
     for (size_t lane = 0; lane < items.size(); ++lane) {
       const auto kind = game::GameItemType_QX03::Type03;  // four rows a jump
-      items[lane]->Init(kind, {game::board::Cell(static_cast<int>(lane), row).x, game::board::Cell(static_cast<int>(lane), row).y, 0});
+      items[lane]->Init(kind, {game::board::Cell(static_cast<int>(lane), row).x,
+                               game::board::Cell(static_cast<int>(lane), row).y, 0});
       board()->resultItemList[lane] = kind;
     }
   }

@@ -33,9 +33,9 @@ TEST_F(SmallEffectsTest, CanvasScalerMatchesHeightUnlessTheScreenIsNarrower) {
     float expected;
   };
   const Case cases[] = {
-      {1080, 1920, 1}, {540, 960, 1},   // exactly the reference aspect keeps the height
-      {1440, 1920, 1}, {2048, 1536, 1}, // wider screens match the height
-      {1080, 2400, 0}, {1079, 1920, 0}, // narrower screens match the width
+      {1080, 1920, 1}, {540, 960, 1},    // exactly the reference aspect keeps the height
+      {1440, 1920, 1}, {2048, 1536, 1},  // wider screens match the height
+      {1080, 2400, 0}, {1079, 1920, 0},  // narrower screens match the width
   };
   for (const Case& c : cases) {
     world().Reset();
@@ -62,11 +62,11 @@ TEST_F(SmallEffectsTest, CanvasScalerAppliesItsRuleAgainWheneverTheScreenSizeCha
     float match, scale;
   };
   const Case sizes[] = {
-      {1080, 2400, 0, 1.0f},             // narrower: match the width
-      {540, 1400, 0, 0.5f},              // a window shrunk while running
-      {1440, 1920, 1, 1.0f},             // wider: match the height
-      {1440, 1920, 1, 1.0f},             // the same size again changes nothing
-      {390, 844, 0, 390.0f / 1080.0f},   // a phone's viewport
+      {1080, 2400, 0, 1.0f},            // narrower: match the width
+      {540, 1400, 0, 0.5f},             // a window shrunk while running
+      {1440, 1920, 1, 1.0f},            // wider: match the height
+      {1440, 1920, 1, 1.0f},            // the same size again changes nothing
+      {390, 844, 0, 390.0f / 1080.0f},  // a phone's viewport
   };
   for (const Case& c : sizes) {
     Screen::Set(c.w, c.h);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ScreensFixture.h"
 #include "screens/QX03StartPanel.h"
 #include "screens/QX03Test.h"
-#include "ScreensFixture.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(StartScreen, SettingOnlyLogsTheGlyphsOfTheGameEachOnce) {
   EXPECT_EQ(lengthBefore, static_cast<int>(fixed.size()));
   EXPECT_EQ(lengthAfter, static_cast<int>(glyphs.size()));
   EXPECT_EQ(std::set<std::string>(glyphs.begin(), glyphs.end()).size(), glyphs.size());  // each once
-  EXPECT_EQ(std::set<std::string>(glyphs.begin(), glyphs.end()), distinct);             // and all of them
+  EXPECT_EQ(std::set<std::string>(glyphs.begin(), glyphs.end()), distinct);              // and all of them
   EXPECT_LT(glyphs.size(), fixed.size());
   for (const char* needed : {"~", "\u00a0", "…", "□", "烤", "串", "祝"}) EXPECT_TRUE(distinct.count(needed)) << needed;
 }

@@ -1,9 +1,9 @@
 // The tutorial: the walk-through of an Easy game through the driver, what other games see of
 // it, and the timed steps of the step items.
+#include "ScreensFixture.h"
 #include "platform/tween/Tween.h"
 #include "screens/QX003NoviceStepItem.h"
 #include "screens/QX03NovicePanel.h"
-#include "ScreensFixture.h"
 
 namespace {
 
@@ -90,7 +90,9 @@ TEST_F(Tutorial, EveryHintPointsAtWhatItExplainsWithoutTakingPresses) {
   const auto ring = [&](const platform::Ref<screens::QX003NoviceStepItem>& step) {
     return centreOf(step->gameObject()->Find("Ring"));
   };
-  const auto near = [](platform::Vec2 a, platform::Vec2 b) { return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1; };
+  const auto near = [](platform::Vec2 a, platform::Vec2 b) {
+    return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+  };
   EXPECT_TRUE(near(ring(first[0]), centreOf(next)));
   EXPECT_TRUE(near(ring(second[0]), centreOf(arrow)));
   EXPECT_TRUE(near(ring(second[1]), centreOf(arrow)));
@@ -108,12 +110,12 @@ TEST_F(Tutorial, EveryHintPointsAtWhatItExplainsWithoutTakingPresses) {
       for (const platform::Graphic* g : graphics) EXPECT_FALSE(g->raycastTarget) << g->gameObject()->Path();
     }
   // Every label of the hints belongs to the step its name gives it.
-  const std::pair<const platform::Ref<platform::Label>*, const platform::Ref<screens::QX003NoviceStepItem>*> owners[] = {
-      {&novice()->step01_01Txt, &first[0]},    {&novice()->step01_02_1Txt, &first[1]},
-      {&novice()->step01_02_2Txt, &first[1]},  {&novice()->step01_03_1Txt, &first[2]},
-      {&novice()->step01_03_2Txt, &first[2]},  {&novice()->step01_04_1Txt, &first[3]},
-      {&novice()->step01_04_2Txt, &first[3]},  {&novice()->step02_01_1Txt, &second[0]},
-      {&novice()->step02_01_2Txt, &second[0]}, {&novice()->step02_02_1Txt, &second[1]}};
+  const std::pair<const platform::Ref<platform::Label>*, const platform::Ref<screens::QX003NoviceStepItem>*> owners[] =
+      {{&novice()->step01_01Txt, &first[0]},    {&novice()->step01_02_1Txt, &first[1]},
+       {&novice()->step01_02_2Txt, &first[1]},  {&novice()->step01_03_1Txt, &first[2]},
+       {&novice()->step01_03_2Txt, &first[2]},  {&novice()->step01_04_1Txt, &first[3]},
+       {&novice()->step01_04_2Txt, &first[3]},  {&novice()->step02_01_1Txt, &second[0]},
+       {&novice()->step02_01_2Txt, &second[0]}, {&novice()->step02_02_1Txt, &second[1]}};
   for (const auto& [label, owner] : owners) {
     ASSERT_TRUE(*label);
     const platform::SceneObject* o = (*label)->gameObject();

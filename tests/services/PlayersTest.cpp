@@ -52,7 +52,8 @@ TEST_F(PlayersTest, ClipPlaysForwardsAndRaisesItsEnd) {
 TEST_F(PlayersTest, ReversePlayRunsFromTheLastFrameToTheFirstAndCallsBackAfterItsLength) {
   auto* animation = MakeAnimated();
   int calls = 0;
-  services::AnimationController::Play(animation, "Slide", [&] { ++calls; }, true);
+  services::AnimationController::Play(
+      animation, "Slide", [&] { ++calls; }, true);
   EXPECT_FLOAT_EQ(X(animation), 200);  // starts at its last frame
   Frames(60);
   EXPECT_NEAR(X(animation), 100, 1);

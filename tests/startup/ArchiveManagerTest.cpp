@@ -37,9 +37,9 @@ TEST_F(ArchiveManagerTest, SpritesRouteBySecondPathSegment) {
       {"Image/ItemRIcons/ItemRIcon012", "ItemAtlas", "ItemRIcon012"},
       {"Image/Faces/2_1", "FacesAtlas", "2_1"},
       {"Image/Faces/3_2", "FacesAtlas", "3_2"},
-      {"Image/faces/2_1", "ItemAtlas", "2_1"},     // the match is case-sensitive
-      {"Faces/Image/2_1", "ItemAtlas", "2_1"},     // only the second segment decides
-      {"Image//Faces/2_1", "ItemAtlas", "2_1"},    // an empty piece counts as a segment
+      {"Image/faces/2_1", "ItemAtlas", "2_1"},   // the match is case-sensitive
+      {"Faces/Image/2_1", "ItemAtlas", "2_1"},   // only the second segment decides
+      {"Image//Faces/2_1", "ItemAtlas", "2_1"},  // an empty piece counts as a segment
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -1,17 +1,16 @@
 // The boot scene through the automation driver: archives one per frame, the splash's end event
 // and the switch to the game scene with the archive manager kept.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "app/GameRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
 #include "startup/ABManager.h"
-#include "startup/scenes/BootScene.h"
 #include "startup/PackageFixture.h"
+#include "startup/scenes/BootScene.h"
 
 namespace startup_tests {
 namespace {

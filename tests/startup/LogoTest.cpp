@@ -110,8 +110,11 @@ TEST_F(LogoTest, LeftOnScreenTheSplashReplaysAndFiresAgain) {
 }
 
 TEST_F(LogoTest, CompanyNameFollowsTheSystemLanguage) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"zh", "优米游戏"}, {"zh-Hans", "优米游戏"}, {"zh-Hant", "Yumi Games"}, {"en", "Yumi Games"}, {"fr", "Yumi Games"}};
+  const std::pair<const char*, const char*> cases[] = {{"zh", "优米游戏"},
+                                                       {"zh-Hans", "优米游戏"},
+                                                       {"zh-Hant", "Yumi Games"},
+                                                       {"en", "Yumi Games"},
+                                                       {"fr", "Yumi Games"}};
   for (auto [tag, expected] : cases) {
     world().Reset();
     platform::System::SetLanguageOverride(tag);

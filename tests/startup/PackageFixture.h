@@ -55,9 +55,9 @@ class PackageTest : public testing_support::WorldTest {
     for (size_t i = 0; i < sprites.size(); ++i)
       frames += (i ? "," : "") + std::string("\"") + sprites[i] + "\":{\"frame\":{\"x\":" + std::to_string(8 * i) +
                 ",\"y\":0,\"w\":8,\"h\":8}}";
-    Write(archive / "atlases" / (atlas + ".json"),
-          "{\"frames\":{" + frames + "},\"meta\":{\"image\":\"" + atlas + ".png\",\"size\":{\"w\":" +
-              std::to_string(width) + ",\"h\":8}}}");
+    Write(archive / "atlases" / (atlas + ".json"), "{\"frames\":{" + frames + "},\"meta\":{\"image\":\"" + atlas +
+                                                       ".png\",\"size\":{\"w\":" + std::to_string(width) +
+                                                       ",\"h\":8}}}");
     WritePng(archive / "atlases" / (atlas + ".png"), width, 8);
   }
 

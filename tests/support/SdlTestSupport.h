@@ -29,8 +29,8 @@ inline std::vector<std::uint8_t> ReadFile(const std::string& path) {
 
 // The Simplified Chinese face of the system's Noto Sans CJK, for label tests.
 inline void UseSystemCjkFont() {
-  platform::FontLibrary::Get().SetFont(
-      std::make_shared<const std::vector<std::uint8_t>>(ReadFile(SKEWERS_CJK_FONT)), 2);
+  platform::FontLibrary::Get().SetFont(std::make_shared<const std::vector<std::uint8_t>>(ReadFile(SKEWERS_CJK_FONT)),
+                                       2);
 }
 
 // A canvas without scaler: one reference unit is one pixel.

@@ -33,8 +33,8 @@ class WorldTest : public ::testing::Test {
   void SetUp() override {
     platform::Log::SetEcho(false);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = std::filesystem::temp_directory_path() / ("skewers-test-" + std::to_string(::getpid()) + "-" +
-                                                         info->test_suite_name() + "-" + info->name());
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("skewers-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dataDir_);
     platform::System::SetPersistentDataPathOverride(dataDir_.string());
     StartFresh();

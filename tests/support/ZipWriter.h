@@ -3,8 +3,8 @@
 // with the sizes it declares open to lies.
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {

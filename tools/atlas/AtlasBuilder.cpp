@@ -1,5 +1,6 @@
 #include "atlas/AtlasBuilder.h"
 
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <system_error>
 
@@ -68,8 +68,7 @@ nlohmann::json FrameTable(const std::string& atlasName, const std::vector<Sprite
 }
 
 // Writes through a temporary file so a failed run never leaves a half-written output.
-bool Publish(const std::filesystem::path& temporary, const std::filesystem::path& target,
-             std::string& error) {
+bool Publish(const std::filesystem::path& temporary, const std::filesystem::path& target, std::string& error) {
   std::error_code code;
   std::filesystem::rename(temporary, target, code);
   if (code) {
@@ -90,8 +89,7 @@ bool BuildAtlas(const std::string& atlasName, const std::vector<SpriteSource>& s
     return false;
   }
   std::vector<SpriteSource> sorted = sprites;
-  std::sort(sorted.begin(), sorted.end(),
-            [](const SpriteSource& a, const SpriteSource& b) { return a.name < b.name; });
+  std::sort(sorted.begin(), sorted.end(), [](const SpriteSource& a, const SpriteSource& b) { return a.name < b.name; });
   for (std::size_t i = 1; i < sorted.size(); ++i) {
     if (sorted[i].name == sorted[i - 1].name) {
       error = prefix + "two sprites are named " + sorted[i].name;
@@ -122,8 +120,8 @@ bool BuildAtlas(const std::string& atlasName, const std::vector<SpriteSource>& s
     const auto largest = std::max_element(images.begin(), images.end(), [](const Image& a, const Image& b) {
       return std::int64_t(a.w) * a.h < std::int64_t(b.w) * b.h;
     });
-    error = prefix + std::to_string(sorted.size()) + " sprites (largest " + std::to_string(largest->w) +
-            "x" + std::to_string(largest->h) + ") do not fit on one " + limit +
+    error = prefix + std::to_string(sorted.size()) + " sprites (largest " + std::to_string(largest->w) + "x" +
+            std::to_string(largest->h) + ") do not fit on one " + limit +
             " page; split the folder or shrink the sprites";
     return false;
   }

@@ -12,7 +12,8 @@ namespace {
 
 int Usage(const char* problem) {
   std::fprintf(stderr, "skewers_atlas_pack: %s\n", problem);
-  std::fprintf(stderr, "usage: skewers_atlas_pack --name NAME --out-dir DIR [--padding N] [--max-size N] SPRITE.png...\n");
+  std::fprintf(stderr,
+               "usage: skewers_atlas_pack --name NAME --out-dir DIR [--padding N] [--max-size N] SPRITE.png...\n");
   return 2;
 }
 
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--padding" && hasValue) {
       if (!ParseCount(argv[++i], options.padding)) return Usage("--padding needs a whole number");
     } else if (arg == "--max-size" && hasValue) {
-      if (!ParseCount(argv[++i], options.maxSide) || options.maxSide == 0) return Usage("--max-size needs a positive whole number");
+      if (!ParseCount(argv[++i], options.maxSide) || options.maxSide == 0)
+        return Usage("--max-size needs a positive whole number");
     } else if (arg.starts_with("--")) {
       return Usage(("unknown or incomplete option " + std::string(arg)).c_str());
     } else {

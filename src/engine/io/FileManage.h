@@ -52,8 +52,7 @@ class FileManage {
   // The "%20" rule covers the folder part too; no other separator clean-up happens.
   static std::string PathFormat(const std::string& relativePath, DirectoryType directoryType);
   // The same under the rules of a given platform kind.
-  static std::string PathFormat(const std::string& relativePath, DirectoryType directoryType,
-                                PathRules rules);
+  static std::string PathFormat(const std::string& relativePath, DirectoryType directoryType, PathRules rules);
   static PathRules CurrentPathRules();
 
   static bool Exists(const std::string& path, DirectoryType directoryType);
@@ -62,8 +61,7 @@ class FileManage {
   static void CreateDirectoryName(const std::string& filePath, DirectoryType directoryType);
 
   static void WriteAllBytes(const std::string& filePath, const Bytes& bytes, DirectoryType directoryType);
-  static void WriteString(const std::string& filePath, const std::string& contents,
-                          DirectoryType directoryType);
+  static void WriteString(const std::string& filePath, const std::string& contents, DirectoryType directoryType);
   static void AppendAllText(const std::string& filePath, const std::string& str, DirectoryType directoryType);
   static void AppendAllBytes(const std::string& filePath, const Bytes& bytes, DirectoryType directoryType);
   // Appends one record of a line file: a line feed before every record but the first.

@@ -37,8 +37,7 @@ std::string FileManage::PathFormat(const std::string& relativePath, DirectoryTyp
   return PathFormat(relativePath, directoryType, CurrentPathRules());
 }
 
-std::string FileManage::PathFormat(const std::string& relativePath, DirectoryType directoryType,
-                                   PathRules rules) {
+std::string FileManage::PathFormat(const std::string& relativePath, DirectoryType directoryType, PathRules rules) {
   switch (directoryType) {
     case DirectoryType::ASSETS: return AssetsPathFormat(relativePath, rules);
     case DirectoryType::RESOURCES: return ResourcesPathFormat(relativePath, rules);

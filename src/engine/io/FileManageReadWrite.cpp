@@ -57,8 +57,7 @@ void FileManage::WriteAllBytes(const std::string& filePath, const Bytes& bytes, 
   }
 }
 
-void FileManage::WriteString(const std::string& filePath, const std::string& contents,
-                             DirectoryType directoryType) {
+void FileManage::WriteString(const std::string& filePath, const std::string& contents, DirectoryType directoryType) {
   WriteAllBytes(filePath, AsBytes(contents), directoryType);
 }
 

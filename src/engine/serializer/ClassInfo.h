@@ -120,8 +120,7 @@ class ClassBuilder {
     d.name = std::move(name);
     d.type = ProtoTraits<F>::Type();
     d.isProperty = true;
-    if (get)
-      d.get = [get](const void* obj) { return ProtoTraits<F>::ToValue(get(*static_cast<const C*>(obj))); };
+    if (get) d.get = [get](const void* obj) { return ProtoTraits<F>::ToValue(get(*static_cast<const C*>(obj))); };
     if (set)
       d.set = [set](void* obj, ProtoValue v) { set(*static_cast<C*>(obj), ProtoTraits<F>::FromValue(std::move(v))); };
     (Apply(d, attrs), ...);

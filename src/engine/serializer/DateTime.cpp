@@ -13,8 +13,8 @@ bool DateTime::IsValid() const {
 
 std::string DateTime::ToString() const {
   char text[64];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02uT%02u:%02u:%02u.%03u", unsigned(year), unsigned(month),
-                unsigned(day), unsigned(hour), unsigned(minute), unsigned(second), unsigned(millisecond));
+  std::snprintf(text, sizeof text, "%04u-%02u-%02uT%02u:%02u:%02u.%03u", unsigned(year), unsigned(month), unsigned(day),
+                unsigned(hour), unsigned(minute), unsigned(second), unsigned(millisecond));
   return text;
 }
 

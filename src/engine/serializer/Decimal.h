@@ -13,7 +13,8 @@ class Decimal {
   static constexpr int kDecimalPlaces = 9;
 
   constexpr Decimal() = default;
-  constexpr Decimal(int64_t whole) : units_(static_cast<__int128>(whole) * kUnitsPerOne) {}  // NOLINT: implicit like a number
+  constexpr Decimal(int64_t whole)
+      : units_(static_cast<__int128>(whole) * kUnitsPerOne) {}  // NOLINT: implicit like a number
   // n hundredths, exactly (the encoding's form).
   static Decimal FromHundredths(int64_t n);
   // Parses "-12.345": optional sign, digits, optional point and up to nine decimals.

@@ -26,8 +26,7 @@ class IProtoMemberInfo {
 // A marked member of a class; obj points to an object of that class.
 class ProtoMemberInfo : public IProtoMemberInfo {
  public:
-  ProtoMemberInfo(const MemberDescriptor& member, uint16_t memberIndex)
-      : memberInfo(&member), index(memberIndex) {}
+  ProtoMemberInfo(const MemberDescriptor& member, uint16_t memberIndex) : memberInfo(&member), index(memberIndex) {}
 
   const ProtoType& protoType() const override { return memberInfo->type; }
   using IProtoMemberInfo::GetValue;

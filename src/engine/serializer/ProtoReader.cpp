@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <type_traits>
 #include <limits>
 #include <set>
+#include <type_traits>
 
 #include "engine/serializer/ClassModel.h"
 #include "engine/serializer/DirectMember.h"
@@ -35,21 +35,36 @@ void RequireElementData(bool atEnd, size_t announced, size_t read) {
 
 template <class T>
 T ReadScalar(ProtoReader& r) {
-  if constexpr (std::is_same_v<T, uint8_t>) return r.ReadByte();
-  else if constexpr (std::is_same_v<T, int16_t>) return r.ReadInt16();
-  else if constexpr (std::is_same_v<T, int32_t>) return r.ReadInt32();
-  else if constexpr (std::is_same_v<T, int64_t>) return r.ReadInt64();
-  else if constexpr (std::is_same_v<T, uint16_t>) return r.ReadUInt16();
-  else if constexpr (std::is_same_v<T, uint32_t>) return r.ReadUInt32();
-  else if constexpr (std::is_same_v<T, uint64_t>) return r.ReadUInt64();
-  else if constexpr (std::is_same_v<T, float>) return r.ReadSingle();
-  else if constexpr (std::is_same_v<T, double>) return r.ReadDouble();
-  else if constexpr (std::is_same_v<T, Decimal>) return r.ReadDecimal();
-  else if constexpr (std::is_same_v<T, bool>) return r.ReadBool();
-  else if constexpr (std::is_same_v<T, char16_t>) return r.ReadChar();
-  else if constexpr (std::is_same_v<T, DateTime>) return r.ReadDateTime();
-  else if constexpr (std::is_same_v<T, NullableString>) return r.ReadString();
-  else static_assert(sizeof(T) == 0, "no direct decoding for this type");
+  if constexpr (std::is_same_v<T, uint8_t>)
+    return r.ReadByte();
+  else if constexpr (std::is_same_v<T, int16_t>)
+    return r.ReadInt16();
+  else if constexpr (std::is_same_v<T, int32_t>)
+    return r.ReadInt32();
+  else if constexpr (std::is_same_v<T, int64_t>)
+    return r.ReadInt64();
+  else if constexpr (std::is_same_v<T, uint16_t>)
+    return r.ReadUInt16();
+  else if constexpr (std::is_same_v<T, uint32_t>)
+    return r.ReadUInt32();
+  else if constexpr (std::is_same_v<T, uint64_t>)
+    return r.ReadUInt64();
+  else if constexpr (std::is_same_v<T, float>)
+    return r.ReadSingle();
+  else if constexpr (std::is_same_v<T, double>)
+    return r.ReadDouble();
+  else if constexpr (std::is_same_v<T, Decimal>)
+    return r.ReadDecimal();
+  else if constexpr (std::is_same_v<T, bool>)
+    return r.ReadBool();
+  else if constexpr (std::is_same_v<T, char16_t>)
+    return r.ReadChar();
+  else if constexpr (std::is_same_v<T, DateTime>)
+    return r.ReadDateTime();
+  else if constexpr (std::is_same_v<T, NullableString>)
+    return r.ReadString();
+  else
+    static_assert(sizeof(T) == 0, "no direct decoding for this type");
 }
 
 [[noreturn]] void ThrowShort(size_t wanted, size_t left) {
@@ -82,8 +97,7 @@ void ProtoReader::ReadNextMember(const ObjectRef& obj) {
   ClassModel* model = nullptr;
   try {
     model = obj.cls->contract ? MemberManager::GetClassModel(*obj.cls) : nullptr;
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
   while (!IsReadEnd()) {
     const int32_t position = startIndex;
     const uint8_t index = GetMemberIndex();

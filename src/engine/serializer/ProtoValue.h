@@ -28,8 +28,8 @@ struct ObjectRef {
 struct MapEntry;
 
 struct ProtoValue {
-  using Storage = std::variant<std::monostate, uint8_t, int16_t, int32_t, int64_t, uint16_t, uint32_t, uint64_t,
-                               float, double, Decimal, bool, char16_t, DateTime, std::string, ObjectRef,
+  using Storage = std::variant<std::monostate, uint8_t, int16_t, int32_t, int64_t, uint16_t, uint32_t, uint64_t, float,
+                               double, Decimal, bool, char16_t, DateTime, std::string, ObjectRef,
                                std::vector<ProtoValue>, std::vector<MapEntry>>;
   Storage v;
 

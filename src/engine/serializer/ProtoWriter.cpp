@@ -8,7 +8,6 @@
 #include <type_traits>
 
 #include "engine/serializer/DirectMember.h"
-
 #include "engine/serializer/MemberManager.h"
 #include "engine/serializer/Serializer.h"
 
@@ -26,20 +25,34 @@ const T& Expect(const ProtoValue& value, const ProtoType& type) {
 // since a plain conversion of an out-of-range value has no defined result in C++.
 template <class T>
 void WriteScalar(ProtoWriter& w, const T& value) {
-  if constexpr (std::is_same_v<T, uint8_t>) w.WriteByte(value);
-  else if constexpr (std::is_same_v<T, int16_t>) w.WriteInt16(value);
-  else if constexpr (std::is_same_v<T, int32_t>) w.WriteInt32(value);
-  else if constexpr (std::is_same_v<T, int64_t>) w.WriteInt64(value);
-  else if constexpr (std::is_same_v<T, uint16_t>) w.WriteUInt16(value);
-  else if constexpr (std::is_same_v<T, uint32_t>) w.WriteUInt32(value);
-  else if constexpr (std::is_same_v<T, uint64_t>) w.WriteUInt64(value);
-  else if constexpr (std::is_same_v<T, float>) w.WriteSingle(value);
-  else if constexpr (std::is_same_v<T, double>) w.WriteDouble(value);
-  else if constexpr (std::is_same_v<T, Decimal>) w.WriteDecimal(value);
-  else if constexpr (std::is_same_v<T, bool>) w.WriteBool(value);
-  else if constexpr (std::is_same_v<T, char16_t>) w.WriteChar(value);
-  else if constexpr (std::is_same_v<T, DateTime>) w.WriteDateTime(value);
-  else static_assert(sizeof(T) == 0, "no direct encoding for this type");
+  if constexpr (std::is_same_v<T, uint8_t>)
+    w.WriteByte(value);
+  else if constexpr (std::is_same_v<T, int16_t>)
+    w.WriteInt16(value);
+  else if constexpr (std::is_same_v<T, int32_t>)
+    w.WriteInt32(value);
+  else if constexpr (std::is_same_v<T, int64_t>)
+    w.WriteInt64(value);
+  else if constexpr (std::is_same_v<T, uint16_t>)
+    w.WriteUInt16(value);
+  else if constexpr (std::is_same_v<T, uint32_t>)
+    w.WriteUInt32(value);
+  else if constexpr (std::is_same_v<T, uint64_t>)
+    w.WriteUInt64(value);
+  else if constexpr (std::is_same_v<T, float>)
+    w.WriteSingle(value);
+  else if constexpr (std::is_same_v<T, double>)
+    w.WriteDouble(value);
+  else if constexpr (std::is_same_v<T, Decimal>)
+    w.WriteDecimal(value);
+  else if constexpr (std::is_same_v<T, bool>)
+    w.WriteBool(value);
+  else if constexpr (std::is_same_v<T, char16_t>)
+    w.WriteChar(value);
+  else if constexpr (std::is_same_v<T, DateTime>)
+    w.WriteDateTime(value);
+  else
+    static_assert(sizeof(T) == 0, "no direct encoding for this type");
 }
 
 int64_t TruncateToInt64(double value) {
@@ -79,7 +92,8 @@ bool ProtoWriter::WriteDirect(const MemberDescriptor& member, const void* obj) {
       for (const auto& item : *value) {
         using E = std::decay_t<decltype(item)>;
         if constexpr (std::is_same_v<E, NullableString>) {
-          if (!item) throw ProtoException("A collection element of type " + type.childTypes[0].typeName + " is absent.");
+          if (!item)
+            throw ProtoException("A collection element of type " + type.childTypes[0].typeName + " is absent.");
           WriteText(*item);
         } else {
           WriteScalar<typename T::value_type::value_type>(*this, item);

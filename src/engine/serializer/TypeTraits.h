@@ -35,15 +35,15 @@ struct ProtoTraits;
 ProtoType PlainType(std::type_index type, const char* name, ProtoKind kind);
 
 // Numbers, bool, the 16-bit character and date-time: stored as themselves.
-#define PROTOBUF_SCALAR(CppType, Kind, Name)                                                      \
-  template <>                                                                                     \
-  struct ProtoTraits<CppType> {                                                                   \
-    static ProtoType Type() { return PlainType(typeid(CppType), Name, ProtoKind::Kind); }         \
-    static ProtoValue ToValue(const CppType& value) { return ProtoValue::Of<CppType>(value); }    \
-    static CppType FromValue(ProtoValue value) {                                                  \
-      if (const CppType* v = value.Get<CppType>()) return *v;                                     \
-      ThrowValueMismatch(Name);                                                                   \
-    }                                                                                             \
+#define PROTOBUF_SCALAR(CppType, Kind, Name)                                                   \
+  template <>                                                                                  \
+  struct ProtoTraits<CppType> {                                                                \
+    static ProtoType Type() { return PlainType(typeid(CppType), Name, ProtoKind::Kind); }      \
+    static ProtoValue ToValue(const CppType& value) { return ProtoValue::Of<CppType>(value); } \
+    static CppType FromValue(ProtoValue value) {                                               \
+      if (const CppType* v = value.Get<CppType>()) return *v;                                  \
+      ThrowValueMismatch(Name);                                                                \
+    }                                                                                          \
   };
 PROTOBUF_SCALAR(uint8_t, Byte, "uint8")
 PROTOBUF_SCALAR(int16_t, Int16, "int16")
@@ -164,7 +164,8 @@ struct ProtoTraits<std::optional<Map<K, V>>> {
     if (!value) return {};
     std::vector<MapEntry> entries;
     entries.reserve(value->Count());
-    for (const auto& [k, v] : *value) entries.push_back(MapEntry{ProtoTraits<K>::ToValue(k), ProtoTraits<V>::ToValue(v)});
+    for (const auto& [k, v] : *value)
+      entries.push_back(MapEntry{ProtoTraits<K>::ToValue(k), ProtoTraits<V>::ToValue(v)});
     return ProtoValue::Of(std::move(entries));
   }
   static std::optional<Map<K, V>> FromValue(ProtoValue value) {

@@ -23,12 +23,11 @@ struct RowClass {
 
 template <class T>
 const RowClass& RowClassOf() {
-  static const RowClass rowClass{
-      &ProtoBuf::ClassOf<T>,
-      [](const std::shared_ptr<void>& decoded) -> std::shared_ptr<IMTableRow> {
-        return std::static_pointer_cast<T>(decoded);
-      },
-      [](const IMTableRow& row) -> const void* { return dynamic_cast<const T*>(&row); }};
+  static const RowClass rowClass{&ProtoBuf::ClassOf<T>,
+                                 [](const std::shared_ptr<void>& decoded) -> std::shared_ptr<IMTableRow> {
+                                   return std::static_pointer_cast<T>(decoded);
+                                 },
+                                 [](const IMTableRow& row) -> const void* { return dynamic_cast<const T*>(&row); }};
   return rowClass;
 }
 

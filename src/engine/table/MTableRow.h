@@ -45,7 +45,9 @@ class MTableRow : public IMTableRow, public IProtoModel {
   static std::shared_ptr<T> FindData(const K& cacheKey) {
     return GameMasterRealm::GetTable<T>().template FindData<T>(cacheKey);
   }
-  static std::vector<std::shared_ptr<T>> FindListData() { return GameMasterRealm::GetTable<T>().template FindListData<T>(); }
+  static std::vector<std::shared_ptr<T>> FindListData() {
+    return GameMasterRealm::GetTable<T>().template FindListData<T>();
+  }
   template <class V>
   static std::shared_ptr<T> FindDataByField(const V& value, const std::string& fieldName, ECompare eCompare) {
     return GameMasterRealm::GetTable<T>().template FindDataByField<T>(value, fieldName, eCompare);

@@ -1,6 +1,7 @@
 #include "engine/table/RowJson.h"
 
 #include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 #include "engine/util/TextEncoding.h"
@@ -49,7 +50,8 @@ Json ValueToJson(const ProtoType& type, const ProtoValue& value, int depth) {
         } else if constexpr (std::is_same_v<V, std::vector<ProtoBuf::MapEntry>>) {
           Json entries = Json::object();
           for (const ProtoBuf::MapEntry& e : v)
-            entries[KeyText(type.childTypes[0], e.key, depth + 1)] = ValueToJson(type.childTypes[1], e.value, depth + 1);
+            entries[KeyText(type.childTypes[0], e.key, depth + 1)] =
+                ValueToJson(type.childTypes[1], e.value, depth + 1);
           return entries;
         } else {
           return v;

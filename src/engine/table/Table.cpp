@@ -33,8 +33,8 @@ std::span<const uint8_t> EncodedLine(const IMTableRow& row, std::string& line) {
 size_t LineFeeds(std::string_view text) {
   size_t count = 0;
   if (text.empty()) return 0;  // its data may be null, which memchr must not see
-  for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', size_t(text.data() + text.size() - at))));
-       ++at)
+  for (const char* at = text.data();
+       (at = static_cast<const char*>(std::memchr(at, '\n', size_t(text.data() + text.size() - at)))); ++at)
     ++count;
   return count;
 }
@@ -48,7 +48,8 @@ void RemoveQuietly(const std::string& file) {
 Table::Table(const RowClass& t) : rowClass_(&t) {
   const ProtoBuf::ClassInfo& info = t.classInfo();
   if (!info.contract)
-    throw ProtoBuf::ProtoException("Class " + info.simpleName + " has no ProtoContractAttribute and cannot have a table.");
+    throw ProtoBuf::ProtoException("Class " + info.simpleName +
+                                   " has no ProtoContractAttribute and cannot have a table.");
   path = FileManage::PathFormat(RelativeTablePath(info), info.contract->mDirectoryType);
   InitTableFromFile(t);
   for (const ProtoBuf::MemberDescriptor& member : info.members) {
@@ -72,7 +73,8 @@ void Table::InitTableFromFile(const RowClass& t) {
   };
   // The store writes Base64, which is ASCII: its lines are read as they are. A file that starts
   // with a byte-order mark was written by something else and is read as text, as before.
-  const bool marked = !bytes.empty() && (bytes[0] == '\xEF' || bytes[0] == '\xFF' || bytes[0] == '\xFE' || bytes[0] == '\0');
+  const bool marked =
+      !bytes.empty() && (bytes[0] == '\xEF' || bytes[0] == '\xFF' || bytes[0] == '\xFE' || bytes[0] == '\0');
   if (marked) {
     for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) load(line);
     return;

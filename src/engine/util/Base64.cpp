@@ -28,8 +28,8 @@ std::string Base64Encode(const std::vector<uint8_t>& bytes) {
 void Base64EncodeInto(std::span<const uint8_t> bytes, std::string& out) {
   out.resize(4 * ((bytes.size() + 2) / 3));
   if (bytes.empty()) return;
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                                      static_cast<int>(bytes.size()));
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
   out.resize(static_cast<size_t>(written));
 }
 

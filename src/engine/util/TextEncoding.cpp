@@ -72,9 +72,7 @@ std::string DecodeUtf32(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
-bool StartsWith(std::string_view bytes, std::string_view prefix) {
-  return bytes.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {

@@ -64,8 +64,7 @@ void Apply(Board& board, Press press) {
 Line CheckLine(const Board& board) {
   if (board.lanes.empty()) return Line::None;
   const auto& lanes = board.lanes;
-  if (std::any_of(lanes.begin(), lanes.end(), [&](const Lane& l) { return l.row >= board.rows; }))
-    return Line::Beyond;
+  if (std::any_of(lanes.begin(), lanes.end(), [&](const Lane& l) { return l.row >= board.rows; })) return Line::Beyond;
   const int first = lanes.front().row;
   const bool oneRow = std::all_of(lanes.begin(), lanes.end(), [&](const Lane& l) { return l.row == first; });
   return oneRow ? Line::Skewer : Line::None;

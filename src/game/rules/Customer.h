@@ -17,8 +17,8 @@ inline constexpr std::int32_t kNoCustomer = INT32_MAX;
 struct Customer {
   std::int32_t id = 0;
   std::int32_t nowHp = kFullPatience;
-  std::int32_t headIndex = 1;    // face 1, 2 or 3
-  bool calledNext = false;       // this customer has already called the next one
+  std::int32_t headIndex = 1;  // face 1, 2 or 3
+  bool calledNext = false;     // this customer has already called the next one
   bool operator==(const Customer&) const = default;
 };
 
@@ -37,8 +37,8 @@ bool CallsNext(std::int32_t nowHp, const Draw& draw);
 // The counter: slots in order (empty or one customer) and the game's customer counts.
 struct Customers {
   std::vector<std::optional<Customer>> slots;
-  std::int32_t nowPlayerId = 0;      // the customer being served, kNoCustomer when none
-  std::int32_t playerId = 0;         // id of the next customer created
+  std::int32_t nowPlayerId = 0;  // the customer being served, kNoCustomer when none
+  std::int32_t playerId = 0;     // id of the next customer created
   std::int32_t maxPlayerNum = kNoCustomer;
   std::int32_t playerNum = 0;        // customers who left, served or not
   std::int32_t playerCmpNum = 0;     // customers served

@@ -12,9 +12,8 @@ std::optional<Plan> Solve(const Board& board, int patience) {
   std::vector<Lane> base = board.lanes;  // every lane after T presses of Next
   for (long presses = 1; presses < patience; ++presses) {
     for (Lane& lane : base) StepLane(lane);
-    const int highest = std::max_element(base.begin(), base.end(), [](const Lane& a, const Lane& b) {
-                          return a.row < b.row;
-                        })->row;
+    const int highest =
+        std::max_element(base.begin(), base.end(), [](const Lane& a, const Lane& b) { return a.row < b.row; })->row;
     // Rows only grow: once a piece is beyond the board at the highest row, it stays so.
     if (highest >= board.rows) return std::nullopt;
     long nudges = 0;

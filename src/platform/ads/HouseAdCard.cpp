@@ -24,9 +24,7 @@ constexpr float kButtonInset = 80;
 constexpr Vec2 kPlayButtonAt{0, -380};
 constexpr Vec2 kPlayButtonSize{420, 140};
 
-SpritePtr FindSprite(const std::string& name) {
-  return gSpriteSource ? gSpriteSource(name) : nullptr;
-}
+SpritePtr FindSprite(const std::string& name) { return gSpriteSource ? gSpriteSource(name) : nullptr; }
 
 // An image with the named sprite, or a rectangle in `fallback` with `fallbackText` over it.
 Image* AddArt(SceneObject* obj, const std::string& spriteName, Color fallback, const std::string& fallbackText) {

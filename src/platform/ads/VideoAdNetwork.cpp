@@ -29,9 +29,7 @@ void Debug(const std::string& line) {
 }
 
 // Off mode never completes; the others take the mode's delay from now.
-double CompletionFromNow() {
-  return GetAdNetworkMode() == AdNetworkMode::Off ? kNever : Now() + CompletionDelay();
-}
+double CompletionFromNow() { return GetAdNetworkMode() == AdNetworkMode::Off ? kNever : Now() + CompletionDelay(); }
 
 bool Filled() {
   if (!VideoAdNetwork::IsInitialized() || VideoAdNetwork::IsShowing()) return false;
@@ -110,4 +108,3 @@ void VideoAdNetwork::Show(const std::string& placementId, const VideoShowOptions
 void VideoAdNetwork::Reset() { gVideo = VideoState{}; }
 
 }  // namespace platform::adnet
-

@@ -44,7 +44,8 @@ std::shared_ptr<Archive> Archive::Open(const std::string& name, const std::strin
   return Listed(std::shared_ptr<Archive>(new Archive(name, path, std::move(source))));
 }
 
-std::shared_ptr<Archive> Archive::FromBytes(const std::string& name, std::vector<std::uint8_t> zip, std::string* error) {
+std::shared_ptr<Archive> Archive::FromBytes(const std::string& name, std::vector<std::uint8_t> zip,
+                                            std::string* error) {
   std::string why;
   auto source = OpenZipSource(std::move(zip), &why);
   if (!source) {
@@ -84,7 +85,8 @@ std::optional<std::vector<std::uint8_t>> Archive::Read(const std::string& file, 
   std::string why;
   auto bytes = source_->IsFile(file) ? source_->Read(file, cap, &why) : std::nullopt;
   if (!bytes) {
-    *error = why.empty() ? "archive " + name_ + " has no " + file : "archive " + name_ + ": " + file + " cannot be read: " + why;
+    *error = why.empty() ? "archive " + name_ + " has no " + file
+                         : "archive " + name_ + ": " + file + " cannot be read: " + why;
     failedReads_[file] = *error;
   }
   return bytes;
@@ -174,13 +176,15 @@ std::shared_ptr<AudioClip> Archive::LoadAudioClip(const std::string& clipName) {
 std::string Archive::Problem(const std::string& file) {
   auto stem = [&](const char* folder, const char* extension) -> std::optional<std::string> {
     const std::string prefix = folder, suffix = extension;
-    if (file.size() <= prefix.size() + suffix.size() || !file.starts_with(prefix) || !file.ends_with(suffix)) return std::nullopt;
+    if (file.size() <= prefix.size() + suffix.size() || !file.starts_with(prefix) || !file.ends_with(suffix))
+      return std::nullopt;
     return file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
   };
   std::string error;
   if (auto atlas = stem("atlases/", ".json")) return LoadAtlas(*atlas, &error) ? "" : error;
   if (auto clip = stem("audio/", ".wav")) return LoadClip(*clip, &error) ? "" : error;
-  if (auto page = stem("atlases/", ".png"); page && Contains("atlases/" + *page + ".json")) return "";  // read with its table
+  if (auto page = stem("atlases/", ".png"); page && Contains("atlases/" + *page + ".json"))
+    return "";  // read with its table
   return Read(file, file.starts_with("fonts/") ? kMaxFont : kMaxAnyFile, &error) ? "" : error;
 }
 

@@ -29,7 +29,8 @@ class ArchiveSource;
 
 class Archive {
  public:
-  // Opens the file or folder (a path in plain or URL form); null with a message naming the archive when it cannot be read.
+  // Opens the file or folder (a path in plain or URL form); null with a message naming the archive when it cannot be
+  // read.
   static std::shared_ptr<Archive> Open(const std::string& name, const std::string& path, std::string* error);
   // A zip held in memory (downloaded, or under test); null with a message naming the archive.
   static std::shared_ptr<Archive> FromBytes(const std::string& name, std::vector<std::uint8_t> zip, std::string* error);

@@ -63,7 +63,9 @@ class FolderSource final : public ArchiveSource {
 };
 }  // namespace
 
-std::unique_ptr<ArchiveSource> OpenFolderSource(const std::string& path) { return std::make_unique<FolderSource>(path); }
+std::unique_ptr<ArchiveSource> OpenFolderSource(const std::string& path) {
+  return std::make_unique<FolderSource>(path);
+}
 
 std::string ByteCount(std::uint64_t bytes) { return std::to_string(bytes) + " bytes"; }
 

@@ -11,7 +11,8 @@ inline constexpr std::array<const char*, 4> kPackageArchives = {"font", "gameatl
 inline constexpr const char* kManifest = "manifest.json";
 
 // True when every package archive opens and holds what it should; otherwise false with one
-// message naming the first archive, or file inside it, that is missing or broken. The archives are closed again: loading them is the start-up scene's job.
+// message naming the first archive, or file inside it, that is missing or broken. The archives are closed again:
+// loading them is the start-up scene's job.
 bool CheckPackageArchives(const std::string& packageDir, std::string* message);
 
 }  // namespace platform

@@ -15,7 +15,8 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 }  // namespace
 
 std::optional<PngSize> ReadPngSize(const std::vector<std::uint8_t>& bytes) {
-  if (bytes.size() < kHeaderBytes || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) return std::nullopt;
+  if (bytes.size() < kHeaderBytes || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
+    return std::nullopt;
   const std::uint8_t* chunk = bytes.data() + kSignature.size();
   if (BigEndian(chunk) != 13 || !std::equal(chunk + 4, chunk + 8, "IHDR")) return std::nullopt;
   // Every chunk (length, type, data, checksum) must lie inside the file: a decoder told to

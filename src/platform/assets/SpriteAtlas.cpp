@@ -20,8 +20,9 @@ int CheckedInt(const nlohmann::json& object, const char* key, int max, const std
   const auto found = object.find(key);
   if (found == object.end() || !found->is_number_integer())
     throw AtlasError{where + " has no whole number \"" + key + "\""};
-  const bool inRange = found->is_number_unsigned() ? found->get<std::uint64_t>() <= std::uint64_t(max)
-                                                   : found->get<std::int64_t>() >= 0 && found->get<std::int64_t>() <= max;
+  const bool inRange = found->is_number_unsigned()
+                           ? found->get<std::uint64_t>() <= std::uint64_t(max)
+                           : found->get<std::int64_t>() >= 0 && found->get<std::int64_t>() <= max;
   if (!inRange) throw AtlasError{where + ": \"" + key + "\" is out of range (0 to " + std::to_string(max) + ")"};
   return found->get<int>();
 }

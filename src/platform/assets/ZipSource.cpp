@@ -89,8 +89,10 @@ class ZipSource final : public ArchiveSource {
     while (got < bytes.size() && (n = zip_fread(handle, bytes.data() + got, bytes.size() - got)) > 0) got += n;
     std::uint8_t extra;
     if (n >= 0 && got == bytes.size()) n = zip_fread(handle, &extra, 1);  // the end, and its checksum test
-    if (n != 0) *error = n < 0 ? ErrorOf(handle) : "the entry holds more bytes than it declares";
-    else if (got != bytes.size()) *error = "the entry ends after " + ByteCount(got) + " of " + ByteCount(bytes.size());
+    if (n != 0)
+      *error = n < 0 ? ErrorOf(handle) : "the entry holds more bytes than it declares";
+    else if (got != bytes.size())
+      *error = "the entry ends after " + ByteCount(got) + " of " + ByteCount(bytes.size());
     zip_fclose(handle);
     if (n != 0 || got != bytes.size()) return std::nullopt;
     return bytes;
@@ -102,14 +104,18 @@ class ZipSource final : public ArchiveSource {
     const zip_uint64_t wanted = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
     if ((stat.valid & wanted) != wanted) return "the entry does not declare its size";
     if (stat.comp_size > archiveSize_)
-      return "the entry declares " + ByteCount(stat.comp_size) + " packed, more than the archive's " + ByteCount(archiveSize_);
-    if (stat.size > cap) return "the entry declares " + ByteCount(stat.size) + ", more than the " + ByteCount(cap) + " allowed";
+      return "the entry declares " + ByteCount(stat.comp_size) + " packed, more than the archive's " +
+             ByteCount(archiveSize_);
+    if (stat.size > cap)
+      return "the entry declares " + ByteCount(stat.size) + ", more than the " + ByteCount(cap) + " allowed";
     if (stat.comp_method == ZIP_CM_STORE && stat.size != stat.comp_size)
       return "the stored entry declares " + ByteCount(stat.size) + " but holds " + ByteCount(stat.comp_size);
     if (stat.comp_method == ZIP_CM_DEFLATE && stat.size / kMaxDeflateRatio > stat.comp_size)
-      return "the entry declares " + ByteCount(stat.size) + ", more than " + ByteCount(stat.comp_size) + " packed can hold";
+      return "the entry declares " + ByteCount(stat.size) + ", more than " + ByteCount(stat.comp_size) +
+             " packed can hold";
     if (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)
-      return "the entry is packed with method " + std::to_string(stat.comp_method) + " (only stored and deflated entries are read)";
+      return "the entry is packed with method " + std::to_string(stat.comp_method) +
+             " (only stored and deflated entries are read)";
     return "";
   }
 

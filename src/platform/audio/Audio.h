@@ -14,7 +14,7 @@ struct PlayRecord {
   std::string source;  // path of the source's object
   float volume = 1;
   bool loop = false;
-  float time = 0;      // game time of the play
+  float time = 0;  // game time of the play
 };
 
 namespace Audio {

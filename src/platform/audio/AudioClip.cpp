@@ -18,7 +18,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<std:
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(wav), length));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromOggVorbis(std::string name, std::vector<std::uint8_t> ogg, std::string* error) {
+std::shared_ptr<AudioClip> AudioClip::FromOggVorbis(std::string name, std::vector<std::uint8_t> ogg,
+                                                    std::string* error) {
   std::string why;
   const auto info = ReadOggVorbisInfo(ogg, &why);
   if (!info) {

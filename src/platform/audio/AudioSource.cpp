@@ -36,7 +36,8 @@ void AudioSource::Play() {
   const int voice = Voice();
   if (voice < 0) return;
   Audio::Backend().Play(voice, clip, EffectiveVolume(), loop);
-  Audio::Record({clip->name(), gameObject() ? gameObject()->Path() : std::string(), EffectiveVolume(), loop, Time::time()});
+  Audio::Record(
+      {clip->name(), gameObject() ? gameObject()->Path() : std::string(), EffectiveVolume(), loop, Time::time()});
 }
 
 void AudioSource::Stop() {

@@ -44,7 +44,8 @@ std::optional<WavHeader> ReadWavHeader(const std::vector<std::uint8_t>& wav, std
       if (tag != kPcm && tag != kFloat && tag != kExtensible) return fail("the samples are not PCM or float");
       if (header.channels < 1 || header.channels > kMaxChannels) return fail("the channel count is out of range");
       if (header.rate < 1 || header.rate > kMaxRate) return fail("the sample rate is out of range");
-      if (header.bitsPerSample != 8 && header.bitsPerSample != 16 && header.bitsPerSample != 24 && header.bitsPerSample != 32)
+      if (header.bitsPerSample != 8 && header.bitsPerSample != 16 && header.bitsPerSample != 24 &&
+          header.bitsPerSample != 32)
         return fail("the sample size is not 8, 16, 24 or 32 bits");
       haveFormat = true;
     } else if (std::memcmp(chunk, "data", 4) == 0) {

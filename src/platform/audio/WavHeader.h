@@ -10,10 +10,10 @@ namespace platform {
 
 struct WavHeader {
   int channels = 0;
-  int rate = 0;           // frames per second
+  int rate = 0;  // frames per second
   int bitsPerSample = 0;
-  std::size_t dataOffset = 0;  // where the samples start
-  std::uint32_t dataBytes = 0; // what the data chunk declares, at most what the file holds
+  std::size_t dataOffset = 0;   // where the samples start
+  std::uint32_t dataBytes = 0;  // what the data chunk declares, at most what the file holds
   float Seconds() const;
 };
 

@@ -39,9 +39,12 @@ struct Affine2 {
 
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Affine2 Then(const Affine2& outer) const {  // outer ∘ this
-    return {outer.a * a + outer.c * b,          outer.b * a + outer.d * b,
-            outer.a * c + outer.c * d,          outer.b * c + outer.d * d,
-            outer.a * tx + outer.c * ty + outer.tx, outer.b * tx + outer.d * ty + outer.ty};
+    return {outer.a * a + outer.c * b,
+            outer.b * a + outer.d * b,
+            outer.a * c + outer.c * d,
+            outer.b * c + outer.d * d,
+            outer.a * tx + outer.c * ty + outer.tx,
+            outer.b * tx + outer.d * ty + outer.ty};
   }
   bool Invertible() const { return std::fabs(a * d - b * c) > 1e-12f; }
   Affine2 Inverse() const {

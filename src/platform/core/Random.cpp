@@ -8,8 +8,7 @@
 namespace platform::Random {
 namespace {
 std::mt19937_64& Generator() {
-  static std::mt19937_64 gen(static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937_64 gen(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return gen;
 }
 }  // namespace

@@ -89,8 +89,7 @@ class Ref {
 
  private:
   void RegisterForClone() {
-    if (CloneContext* ctx = detail::ActiveCloneContext(); ctx && !target_.expired())
-      ctx->AddFixup(&Ref::Fix, this);
+    if (CloneContext* ctx = detail::ActiveCloneContext(); ctx && !target_.expired()) ctx->AddFixup(&Ref::Fix, this);
   }
   static void Fix(void* self, const CloneContext& ctx) {
     Ref& ref = *static_cast<Ref*>(self);

@@ -9,10 +9,10 @@
 //   scheduler.Start(ownerComponent, Load());
 //
 // A routine runs up to its first wait as soon as it is started. It dies silently with its owner.
-#include "platform/core/Coroutine.h"
 #include <exception>
 #include <utility>
 
+#include "platform/core/Coroutine.h"
 
 namespace platform {
 

@@ -27,7 +27,8 @@ bool Scheduler::OwnerAlive(const Work& w) {
 }
 
 void Scheduler::Invoke(Component* owner, float seconds, std::function<void()> fn) {
-  calls_.push_back({WeakOf(owner), owner != nullptr, Time::timeAsDouble() + std::max(0.0f, seconds), order_++, std::move(fn)});
+  calls_.push_back(
+      {WeakOf(owner), owner != nullptr, Time::timeAsDouble() + std::max(0.0f, seconds), order_++, std::move(fn)});
 }
 
 void Scheduler::CancelInvokes(Component* owner) {
@@ -68,9 +69,8 @@ void Scheduler::RunDue(double now) {
     due.push_back(std::move(c));
     return true;
   });
-  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
-    return a.at != b.at ? a.at < b.at : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Call& a, const Call& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
   for (auto& c : due)
     if (OwnerAlive(c)) c.fn();
 

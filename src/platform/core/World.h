@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Scheduler.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Scheduler.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {

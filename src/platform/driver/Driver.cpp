@@ -11,9 +11,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -172,7 +172,8 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
   }
   if (command == "tap") {
     double x, y;
-    if (args.size() != 2 || !number(0, x, -kMaxCoordinate, kMaxCoordinate) || !number(1, y, -kMaxCoordinate, kMaxCoordinate))
+    if (args.size() != 2 || !number(0, x, -kMaxCoordinate, kMaxCoordinate) ||
+        !number(1, y, -kMaxCoordinate, kMaxCoordinate))
       return Fail(out, "tap needs X and Y");
     EventSystem::Get().QueueTap({static_cast<float>(x), static_cast<float>(y)});
     runFrame_();

@@ -5,11 +5,11 @@
 // on a pipe can wait for each answer. Output is flushed after every command.
 //
 //   frames N | wait S | tap X Y | press NAME | state | dump [PATH] | screenshot FILE | quit
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

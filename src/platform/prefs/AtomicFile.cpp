@@ -22,7 +22,9 @@ void SetAfterAtomicWrite(std::function<void()> hook) { AfterWrite() = std::move(
 namespace {
 // A writer's temporary file is the target's name + ".tmp" + the writer's process id.
 constexpr const char* kTempSuffix = ".tmp";
-std::string TempPrefix(const std::string& path) { return std::filesystem::path(path).filename().string() + kTempSuffix; }
+std::string TempPrefix(const std::string& path) {
+  return std::filesystem::path(path).filename().string() + kTempSuffix;
+}
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -30,8 +30,8 @@ std::optional<json>& Store() {
 
 // Whether this run may save, and whether the player has been told that it cannot.
 struct SaveState {
-  std::string blocked;    // why the file must not be written this run; empty when it may be
-  bool problem = false;   // saving is off or a save failed
+  std::string blocked;   // why the file must not be written this run; empty when it may be
+  bool problem = false;  // saving is off or a save failed
   bool told = false;
   std::string lastError;  // of the last failed save, logged once
   std::function<void()> tell;
@@ -102,7 +102,8 @@ std::optional<std::string> ReadPrefsFile(const std::string& path) {
       why = std::strerror(errno);
     }
   }
-  Block("preferences file " + path + " cannot be read (" + why + "); playing without saving, the file is left as it is");
+  Block("preferences file " + path + " cannot be read (" + why +
+        "); playing without saving, the file is left as it is");
   return std::nullopt;
 }
 

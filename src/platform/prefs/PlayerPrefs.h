@@ -6,10 +6,10 @@
 // is moved aside under a new name, logged, and the store starts empty. A file that is there but
 // cannot be read, or a data folder that cannot be written, is never written over: the game
 // plays on without saving.
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace platform::PlayerPrefs {
 

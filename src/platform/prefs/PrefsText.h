@@ -2,10 +2,10 @@
 // The text of the preference file: a JSON object of entries {"type": "int"|"float"|"string",
 // "value": ...}, nothing else. Anything else is damage, nesting included (bounded while parsing,
 // so no text can make writing the store back recurse deeply).
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 

@@ -92,7 +92,8 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixelSize, bool bold, int outline
   // A damaged font can declare lines thousands of pixels high (or of negative height): every
   // label would then be a huge surface. Such a font draws nothing.
   const int height = TTF_FontHeight(font);
-  if (height <= 0 || height > kMaxLineHeightFactor * pixelSize || TTF_FontAscent(font) < 0 || TTF_FontDescent(font) > 0) {
+  if (height <= 0 || height > kMaxLineHeightFactor * pixelSize || TTF_FontAscent(font) < 0 ||
+      TTF_FontDescent(font) > 0) {
     Log::Error("text: the game font declares lines " + std::to_string(height) + " pixels high at size " +
                std::to_string(pixelSize) + "; it is not used");
     TTF_CloseFont(font);

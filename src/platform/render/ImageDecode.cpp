@@ -147,9 +147,8 @@ PixelImage DecodeImage(const std::uint8_t* bytes, std::size_t size, std::string*
   PixelImage image;
   image.width = surface->w, image.height = surface->h, image.pitch = surface->pitch;
   image.pixels = static_cast<const std::uint8_t*>(surface->pixels);
-  image.storage = std::shared_ptr<const void>(surface, [](const void* s) {
-    SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(s)));
-  });
+  image.storage = std::shared_ptr<const void>(
+      surface, [](const void* s) { SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(s))); });
   return image;
 }
 

@@ -10,9 +10,9 @@ namespace platform {
 
 struct PixelImage {
   int width = 0, height = 0;
-  int pitch = 0;                          // bytes from one row to the next, rows from the top
-  const std::uint8_t* pixels = nullptr;   // null when decoding failed
-  std::shared_ptr<const void> storage;    // owns the pixels
+  int pitch = 0;                         // bytes from one row to the next, rows from the top
+  const std::uint8_t* pixels = nullptr;  // null when decoding failed
+  std::shared_ptr<const void> storage;   // owns the pixels
   explicit operator bool() const { return pixels != nullptr; }
 };
 

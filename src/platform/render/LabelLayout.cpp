@@ -49,8 +49,8 @@ LabelLayout LayOutLabel(const Label& label) {
     for (const auto& line : layout.lines) widest = std::max(widest, faces.Width(line));
     layout.fontSize = size;
     layout.width = static_cast<float>(widest) / kLayoutScale;
-    layout.height =
-        static_cast<float>(faces.LineSkip() * static_cast<int>(layout.lines.size() - 1) + faces.Height()) / kLayoutScale;
+    layout.height = static_cast<float>(faces.LineSkip() * static_cast<int>(layout.lines.size() - 1) + faces.Height()) /
+                    kLayoutScale;
     layout.fits = layout.height <= rect.h + kSlack && (!label.wrap || layout.width <= rect.w + kSlack);
     if (layout.fits) break;
   }

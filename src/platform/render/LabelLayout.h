@@ -15,9 +15,9 @@ namespace platform {
 
 struct LabelLayout {
   std::vector<std::string> lines;
-  int fontSize = 0;                // canvas units
-  float width = 0, height = 0;     // of the block, canvas units
-  bool fits = true;                // false when even the smallest size overflows the rect
+  int fontSize = 0;             // canvas units
+  float width = 0, height = 0;  // of the block, canvas units
+  bool fits = true;             // false when even the smallest size overflows the rect
 };
 
 // The layout of a label's text in its rect; no lines without text or font.

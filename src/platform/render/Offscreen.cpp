@@ -53,7 +53,8 @@ bool OffscreenRenderer::Screenshot(const std::string& file, std::string* error) 
 
 OffscreenScreenshots::OffscreenScreenshots() : renderer_(OffscreenRenderer::Create(Screen::width(), Screen::height())) {
   if (!renderer_) return;
-  Driver::SetScreenshot([this](const std::string& file, std::string* error) { return renderer_->Screenshot(file, error); });
+  Driver::SetScreenshot(
+      [this](const std::string& file, std::string* error) { return renderer_->Screenshot(file, error); });
 }
 
 OffscreenScreenshots::~OffscreenScreenshots() { Driver::SetScreenshot(nullptr); }

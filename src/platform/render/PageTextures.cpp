@@ -14,11 +14,11 @@ constexpr float kHalfDensity = 0.5f + 1e-3f;
 
 PixelImage Decode(const std::vector<std::uint8_t>& png, const std::string& name, bool halved) {
   std::string error;
-  PixelImage image = halved ? DecodeImageHalved(png.data(), png.size(), &error) : DecodeImage(png.data(), png.size(), &error);
+  PixelImage image =
+      halved ? DecodeImageHalved(png.data(), png.size(), &error) : DecodeImage(png.data(), png.size(), &error);
   if (!image) Log::Error("atlas page " + name + " is not a readable PNG: " + error);
   return image;
 }
-
 
 // A decode on a worker thread where threads exist; without them (a browser build without
 // threads) it runs when its result is first asked for, in the frame after it was started.
@@ -111,8 +111,10 @@ void PageTextures::LoadAhead() {
   for (auto& [key, slot] : slots_)
     if (slot.decoding.valid()) {
       if (!Ready(slot.decoding)) return;
-      if (auto page = slot.page.lock()) Upload(slot, *page, slot.decoding.get(), slot.decodingHalved);
-      else slot.decoding.get();
+      if (auto page = slot.page.lock())
+        Upload(slot, *page, slot.decoding.get(), slot.decodingHalved);
+      else
+        slot.decoding.get();
       return;  // one upload per frame
     }
   for (const auto& page : AtlasPage::PagesToLoadAhead()) {

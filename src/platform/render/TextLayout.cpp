@@ -37,12 +37,14 @@ std::vector<std::string> Pieces(const std::vector<DecodedChar>& glyphs) {
   std::string piece;
   for (size_t i = 0; i < glyphs.size(); ++i) {
     piece += glyphs[i].bytes;
-    if (i + 1 == glyphs.size() || MayBreakBetween(glyphs[i].code, glyphs[i + 1].code)) pieces.push_back(std::exchange(piece, {}));
+    if (i + 1 == glyphs.size() || MayBreakBetween(glyphs[i].code, glyphs[i + 1].code))
+      pieces.push_back(std::exchange(piece, {}));
   }
   return pieces;
 }
 
-void BreakParagraph(const std::string& paragraph, int maxWidth, const MeasureText& measure, std::vector<std::string>& lines) {
+void BreakParagraph(const std::string& paragraph, int maxWidth, const MeasureText& measure,
+                    std::vector<std::string>& lines) {
   std::string line;
   auto fits = [&](const std::string& s) { return measure(Trimmed(s)) <= maxWidth; };
   for (const std::string& piece : Pieces(DecodeUtf8(paragraph))) {

@@ -23,7 +23,12 @@ std::optional<std::string> LatinForm(char32_t c) {
     case U'\u3000': return " ";
     case U'。': return ".";
     case U'、': return ",";
-    case U'「': case U'」': case U'《': case U'》': case U'『': case U'』': return "\"";
+    case U'「':
+    case U'」':
+    case U'《':
+    case U'》':
+    case U'『':
+    case U'』': return "\"";
     default: return std::nullopt;
   }
 }
@@ -52,11 +57,11 @@ std::vector<DecodedChar> DecodeUtf8(std::string_view text) {
 }
 
 bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) ||   // radicals, punctuation, kana, ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||   // hangul
-         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-         (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-         (c >= 0x20000 && c <= 0x2FFFF);   // extension ideographs
+  return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, punctuation, kana, ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // hangul
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+         (c >= 0x20000 && c <= 0x2FFFF);  // extension ideographs
 }
 
 std::vector<TextRun> SplitRuns(std::string_view line) {

@@ -114,7 +114,8 @@ bool TextTextures::Render(const Label& label, const LabelLayout& layout, int pix
   if (!faces.ok()) return false;
   Block block;
   block.lines = &layout.lines;
-  for (const auto& line : layout.lines) block.blockWidth = std::max(block.blockWidth, block.widths.emplace_back(faces.Width(line)));
+  for (const auto& line : layout.lines)
+    block.blockWidth = std::max(block.blockWidth, block.widths.emplace_back(faces.Width(line)));
   if (block.blockWidth == 0) return false;
   block.outline = OutlinePixels(label, pixelSize, layout.fontSize);
   block.lineSkip = faces.LineSkip();

@@ -20,7 +20,7 @@ struct TextImage {
   int width = 0, height = 0;       // pixels, outline included
   int outlinePixels = 0;
   int lines = 0;
-  int fontSize = 0;                // canvas units, after shrinking to fit
+  int fontSize = 0;  // canvas units, after shrinking to fit
 };
 
 class TextTextures {

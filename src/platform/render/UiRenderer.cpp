@@ -25,7 +25,8 @@ struct Quad {
 };
 
 // Unturned, unmirrored quads are plain copies and fills, which every renderer does fastest.
-bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels, SDL_Color color) {
+bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels,
+                 SDL_Color color) {
   if (toPixels.b != 0 || toPixels.c != 0 || toPixels.a <= 0 || toPixels.d >= 0) return false;
   const Vec2 lo = toPixels.Apply({q.x0, q.y1}), hi = toPixels.Apply({q.x1, q.y0});  // top-left, bottom-right
   const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
@@ -54,7 +55,7 @@ int SafeCellsAlong(float pixels, SDL_Texture* texture) {
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   const double maxTexel = std::max({tw, th, 1}) + 1.0;
   const double triangleArea = 2147483647.0 / (8.0 * maxTexel) / 2.0;  // half again for vertex rounding
-  const double cellSide = std::sqrt(2.0 * triangleArea);               // a square cell: two such triangles
+  const double cellSide = std::sqrt(2.0 * triangleArea);              // a square cell: two such triangles
   const double cells = std::ceil(std::fabs(pixels) / cellSide);
   return cells >= 1 && cells <= 256 ? int(cells) : cells > 256 ? 256 : 1;
 }
@@ -91,8 +92,8 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const
       vertices.push_back(vertexAt((i + 0.5f) / nx, (j + 0.5f) / ny));
       indices.insert(indices.end(), {c, k, k + 1, c, k + 1, k + nx + 2, c, k + nx + 2, k + nx + 1, c, k + nx + 1, k});
     }
-  if (SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size())) !=
-      0) {
+  if (SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
+                         int(indices.size())) != 0) {
     static bool reported = false;
     if (!reported) Log::Error(std::string("render: cannot draw geometry: ") + SDL_GetError());
     reported = true;
@@ -210,7 +211,9 @@ void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float 
   const float outline = text->outlinePixels / pixelsPerUnit;
   const int horizontal = static_cast<int>(label.alignment) % 3, vertical = static_cast<int>(label.alignment) / 3;
   // The block is placed as the text without outline would be; the outline reaches past it.
-  float x = horizontal == 0 ? r.x : horizontal == 1 ? r.x + (r.w - (w - 2 * outline)) / 2 : r.x + r.w - (w - 2 * outline);
+  float x = horizontal == 0   ? r.x
+            : horizontal == 1 ? r.x + (r.w - (w - 2 * outline)) / 2
+                              : r.x + r.w - (w - 2 * outline);
   float top = vertical == 0 ? r.y + r.h : vertical == 1 ? r.y + (r.h + (h - 2 * outline)) / 2 : r.y + (h - 2 * outline);
   x -= outline, top += outline;
   const Quad q{x, top - h, x + w, top};

@@ -23,13 +23,19 @@ float Evaluate(Ease ease, float p) {
     case Ease::OutQuad: return -p * (p - 2);
     case Ease::InOutQuad: return p < 0.5f ? 2 * p * p : -1 + (4 - 2 * p) * p;
     case Ease::InCubic: return p * p * p;
-    case Ease::OutCubic: { float q = p - 1; return q * q * q + 1; }
+    case Ease::OutCubic: {
+      float q = p - 1;
+      return q * q * q + 1;
+    }
     case Ease::InOutCubic: return p < 0.5f ? 4 * p * p * p : (p - 1) * (2 * p - 2) * (2 * p - 2) + 1;
     case Ease::InSine: return 1 - std::cos(p * kPi / 2);
     case Ease::OutSine: return std::sin(p * kPi / 2);
     case Ease::InOutSine: return -0.5f * (std::cos(kPi * p) - 1);
     case Ease::InBack: return p * p * ((kBack + 1) * p - kBack);
-    case Ease::OutBack: { float q = p - 1; return q * q * ((kBack + 1) * q + kBack) + 1; }
+    case Ease::OutBack: {
+      float q = p - 1;
+      return q * q * ((kBack + 1) * q + kBack) + 1;
+    }
     case Ease::InOutBack: {
       const float s = kBack * 1.525f;
       float q = p * 2;

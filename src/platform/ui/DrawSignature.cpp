@@ -64,8 +64,8 @@ DrawSignature DrawSignature::Of(const std::vector<DrawItem>& items, int screenW,
   for (const DrawItem& item : items) {
     const SceneObject* owner = item.graphic->gameObject();
     const Canvas* canvas = CanvasOf(owner);
-    w << static_cast<const void*>(item.graphic) << item.toCanvas << item.clipped << (canvas ? canvas->scaleFactor() : 1.0f)
-      << owner->LocalRect();
+    w << static_cast<const void*>(item.graphic) << item.toCanvas << item.clipped
+      << (canvas ? canvas->scaleFactor() : 1.0f) << owner->LocalRect();
     if (item.clipped) w << item.clip;
     if (!WriteGraphic(w, *item.graphic)) return Unknown();
   }

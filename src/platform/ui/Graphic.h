@@ -15,7 +15,7 @@ class Graphic : public Component {
 
 class Image : public Behaviour<Image, Graphic> {
  public:
-  SpritePtr sprite;        // none draws a plain rectangle in `color`, like an image without sprite
+  SpritePtr sprite;  // none draws a plain rectangle in `color`, like an image without sprite
   bool preserveAspect = false;
   // Fill amount for horizontal fills (patience bars): 1 draws the whole sprite.
   float fillAmount = 1.0f;
@@ -25,14 +25,23 @@ class Image : public Behaviour<Image, Graphic> {
   void SetNativeSize();
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 class Label : public Behaviour<Label, Graphic> {
  public:
   Label() { raycastTarget = false; }
-  std::string text;  // UTF-8
-  int fontSize = 40;      // canvas units
+  std::string text;   // UTF-8
+  int fontSize = 40;  // canvas units
   // The smallest size the text may shrink to so that its lines fit the rect's height (0: the
   // text keeps fontSize and may overflow).
   int minFontSize = 0;

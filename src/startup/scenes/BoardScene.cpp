@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ads/ADButton.h"
-#include "game/BoardUnits.h"
 #include "game/BelowWindowMarkers.h"
+#include "game/BoardUnits.h"
 #include "game/HeldInputDimmer.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"

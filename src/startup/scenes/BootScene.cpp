@@ -24,16 +24,14 @@ constexpr float kRest = Logo::kRestScale;
 
 struct Piece {
   const char* sprite;
-  Vec2 size;       // pixels of the art
-  Vec3 position;   // centre, in the logo's units
+  Vec2 size;      // pixels of the art
+  Vec3 position;  // centre, in the logo's units
 };
 // "yumi" after the emblem, letters on one baseline; the star lands as the dot of the "i",
 // whose stem stands under the star's resting place (49, 151).
 constexpr Piece kLogoPieces[] = {
-    {"LogoPiece1", {200, 200}, {-616, 15, 0}},
-    {"LogoPiece2", {150, 210}, {-446, 15, 0}},
-    {"LogoPiece3", {150, 210}, {-301, 15, 0}},
-    {"LogoPiece4", {230, 210}, {-116, 15, 0}},
+    {"LogoPiece1", {200, 200}, {-616, 15, 0}}, {"LogoPiece2", {150, 210}, {-446, 15, 0}},
+    {"LogoPiece3", {150, 210}, {-301, 15, 0}}, {"LogoPiece4", {230, 210}, {-116, 15, 0}},
     {"LogoPiece5", {90, 210}, {49, 15, 0}},
 };
 // The logo spans x -716 … 94 of its own units; the container centres it on the screen.
@@ -49,8 +47,8 @@ platform::SpritePtr SplashSprite(const std::shared_ptr<platform::SpriteAtlas>& a
 // Art is laid out at its own pixel size when the splash rests at scale 0.683.
 Vec2 RestingSize(Vec2 pixels) { return {pixels.x / kRest, pixels.y / kRest}; }
 
-platform::Image* AddImage(platform::World& world, SceneObject* parent, const char* name,
-                          platform::SpritePtr sprite, Vec2 size, Vec3 position) {
+platform::Image* AddImage(platform::World& world, SceneObject* parent, const char* name, platform::SpritePtr sprite,
+                          Vec2 size, Vec3 position) {
   SceneObject* object = world.CreateObject(name, parent);
   object->sizeDelta = size;
   object->SetLocalPosition(position);
@@ -87,13 +85,12 @@ void BuildSplash(platform::World& world, SceneObject* canvas, Main* main) {
     logo->imgList.emplace_back(AddImage(world, logoObject, piece.sprite, SplashSprite(atlas, piece.sprite),
                                         RestingSize(piece.size), piece.position));
 
-  auto* star = AddImage(world, logoObject, "Star", SplashSprite(atlas, "SplashStar"), RestingSize(kStarSize),
-                        logo->starPos);
+  auto* star =
+      AddImage(world, logoObject, "Star", SplashSprite(atlas, "SplashStar"), RestingSize(kStarSize), logo->starPos);
   star->gameObject()->SetActive(false);
   logo->starImg = star;
 
-  auto* mask = AddImage(world, logoObject, "NameMask", SplashSprite(atlas, "NameMask"), {0, 80},
-                        {0, 0, 0});
+  auto* mask = AddImage(world, logoObject, "NameMask", SplashSprite(atlas, "NameMask"), {0, 80}, {0, 0, 0});
   mask->gameObject()->pivot = {0, 0.5f};
   // Centred under the logo, growing to the right.
   mask->gameObject()->SetLocalPosition({-kLogoCentre.x - kNameWidth / 2, kNameTop, 0});

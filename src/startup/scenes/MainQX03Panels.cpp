@@ -73,8 +73,10 @@ screens::QX03StartPanel* BuildStartPanel(SceneObject* canvas) {
   auto* panel = PanelRoot<QX03StartPanel>(canvas, "StartPanel");
   SceneObject* root = panel->gameObject();
 
-  panel->titleCh = Ref<platform::Image>(Decor(MainImage(Node("TitleCh", root, {0, 200}, {820, 440}), "title_zh", kEmber)));
-  panel->titleEn = Ref<platform::Image>(Decor(MainImage(Node("TitleEn", root, {0, 200}, {900, 400}), "title_en", kEmber)));
+  panel->titleCh =
+      Ref<platform::Image>(Decor(MainImage(Node("TitleCh", root, {0, 200}, {820, 440}), "title_zh", kEmber)));
+  panel->titleEn =
+      Ref<platform::Image>(Decor(MainImage(Node("TitleEn", root, {0, 200}, {900, 400}), "title_en", kEmber)));
 
   platform::Button* start = PanelButton("StartBtn", root, {0, -300}, {440, 150}, "BtnStart", kEmber, "Start", panel,
                                         &QX03StartPanel::OnStartBtnEvent);
@@ -92,8 +94,8 @@ screens::QX03StartPanel* BuildStartPanel(SceneObject* canvas) {
               &QX03StartPanel::OnHelpBtnEvent);
   panel->sOnBtn = Ref<platform::Button>(PanelButton("SoundOnBtn", root, {0, row}, kRoundButton, "BtnSoundOn", kEmber,
                                                     "SoundOn", panel, &QX03StartPanel::OnSoundOnBtnEvent));
-  panel->sOffBtn = Ref<platform::Button>(PanelButton("SoundOffBtn", root, {0, row}, kRoundButton, "BtnSoundOff",
-                                                     kWood, "SoundOff", panel, &QX03StartPanel::OnSoundOffBtnEvent));
+  panel->sOffBtn = Ref<platform::Button>(PanelButton("SoundOffBtn", root, {0, row}, kRoundButton, "BtnSoundOff", kWood,
+                                                     "SoundOff", panel, &QX03StartPanel::OnSoundOffBtnEvent));
   PanelButton("SettingBtn", root, {230, row}, kRoundButton, "BtnSetting", kEmber, "Setting", panel,
               &QX03StartPanel::OnSettingBtnEvent);
   return panel;

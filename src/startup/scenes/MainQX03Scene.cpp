@@ -1,6 +1,8 @@
 // The game scene "MainQX03": one canvas holding, in draw order, the stall background, the board,
 // the start screen, the difficulty selection, the tutorial, the result panel, the help panel
 // and the message box. The start screen is shown first; everything else waits hidden.
+#include "startup/scenes/MainQX03Scene.h"
+
 #include "ads/AddAdProviders.h"
 #include "ads/AdsManager.h"
 #include "game/GameSprites.h"
@@ -15,7 +17,6 @@
 #include "screens/QX03MessageBox.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
-#include "startup/scenes/MainQX03Scene.h"
 #include "startup/scenes/MainQX03Panels.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"

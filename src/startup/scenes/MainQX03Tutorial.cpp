@@ -66,10 +66,10 @@ enum class From { Below, Right };
 
 struct Hint {
   std::string name;
-  Vec2 target;      // what the hint explains
-  Vec2 ringSize;    // the dashed ring around it
-  From from;        // where the hand sits
-  Vec2 bubble;      // bubble centre (its tail, at the lower left, points down towards the target)
+  Vec2 target;    // what the hint explains
+  Vec2 ringSize;  // the dashed ring around it
+  From from;      // where the hand sits
+  Vec2 bubble;    // bubble centre (its tail, at the lower left, points down towards the target)
   Vec2 bubbleSize;
   int fontSize;
   std::optional<Vec2> shadow = std::nullopt;  // where the piece will land, ringed too

@@ -10,8 +10,9 @@ using namespace kit;
 using platform::Ref;
 
 namespace {
-platform::Button* DialogButton(SceneObject* card, const std::string& name, float x, const std::string& sprite, Color fallback,
-                               const std::string& id, Ref<platform::Label>& caption, std::function<void()> onClick) {
+platform::Button* DialogButton(SceneObject* card, const std::string& name, float x, const std::string& sprite,
+                               Color fallback, const std::string& id, Ref<platform::Label>& caption,
+                               std::function<void()> onClick) {
   platform::Button* button = MakeButton(name, card, {x, -165}, {300, 120}, sprite, fallback, id, std::move(onClick));
   auto* label = Text(Node("Text", button->gameObject(), {0, 4}, {280, 100}), "", 44, kCream);
   label->bold = true;
@@ -37,8 +38,8 @@ screens::QX03MessageBox* BuildMessageBox(SceneObject* canvas) {
       DialogButton(card, "EnterBtn", -170, "BtnConfirm", kLeaf, "MsgEnter", box->enterTxt, [self] {
         if (self) self->OnEnternBtnEvent();
       }));
-  box->cancelBtn = Ref<platform::Button>(
-      DialogButton(card, "CancelBtn", 170, "BtnCancel", kWood, "MsgCancel", box->celTxt, [self] {
+  box->cancelBtn =
+      Ref<platform::Button>(DialogButton(card, "CancelBtn", 170, "BtnCancel", kWood, "MsgCancel", box->celTxt, [self] {
         if (self) self->OnCancelBtnEvent();
       }));
   box->enterBtn->gameObject()->SetActive(false);

@@ -51,8 +51,7 @@ void ClearMissing() { Found().clear(); }
 
 void CheckGameScene(const platform::World& world) {
   Each<game::QX03Manager>(world, "QX03Manager", [](const game::QX03Manager& c, Check& check) {
-    check
-        .Need("messageBox", c.messageBox)
+    check.Need("messageBox", c.messageBox)
         .Need("startPanel", c.startPanel)
         .Need("chooseDiffPanel", c.chooseDiffPanel)
         .Need("gamePanel", c.gamePanel)
@@ -63,8 +62,7 @@ void CheckGameScene(const platform::World& world) {
         .Need("cmpEffectClone", c.cmpEffectClone);
   });
   Each<game::QX03GamePanel>(world, "QX03GamePanel", [](const game::QX03GamePanel& c, Check& check) {
-    check
-        .Need("itemClone", c.itemClone)
+    check.Need("itemClone", c.itemClone)
         .Need("itemCont", c.itemCont)
         .Need("gridClone", c.gridClone)
         .Need("gridCont", c.gridCont)
@@ -82,15 +80,10 @@ void CheckGameScene(const platform::World& world) {
         .Need("hint", c.hint);
   });
   Each<game::QX03GameItem>(world, "QX03GameItem", [](const game::QX03GameItem& c, Check& check) {
-    check
-        .Need("img", c.img)
-        .Need("nextImg", c.nextImg)
-        .Need("stepTxt", c.stepTxt)
-        .Need("stepTxt2", c.stepTxt2);
+    check.Need("img", c.img).Need("nextImg", c.nextImg).Need("stepTxt", c.stepTxt).Need("stepTxt2", c.stepTxt2);
   });
   Each<game::QX03PlayerItem>(world, "QX03PlayerItem", [](const game::QX03PlayerItem& c, Check& check) {
-    check
-        .Need("headImg", c.headImg)
+    check.Need("headImg", c.headImg)
         .Need("resultTF", c.resultTF)
         .Need("nowImg", c.nowImg)
         .Need("warningImg", c.warningImg)
@@ -101,8 +94,7 @@ void CheckGameScene(const platform::World& world) {
         .Need("hpBar", c.hpBar);
   });
   Each<game::QX003CmpEffect>(world, "QX003CmpEffect", [](const game::QX003CmpEffect& c, Check& check) {
-    check
-        .Need("stars", c.stars)
+    check.Need("stars", c.stars)
         .Need("startImg", c.startImg)
         .Need("qiuImg", c.qiuImg)
         .Need("sizeTF", c.sizeTF)
@@ -110,35 +102,29 @@ void CheckGameScene(const platform::World& world) {
         .NeedAll("resultListImgs", c.resultListImgs);
   });
   Each<game::QX03GameHint>(world, "QX03GameHint", [](const game::QX03GameHint& c, Check& check) {
-    check
-        .Need("board", c.board)
+    check.Need("board", c.board)
         .Need("nextBtn", c.nextBtn)
         .Need("countTxt", c.countTxt)
         .Need("adObj", c.adObj)
         .Need("tipObj", c.tipObj)
         .Need("tipTxt", c.tipTxt);
   });
-  Each<screens::QX03ChooseDiffItem>(world, "QX03ChooseDiffItem", [](const screens::QX03ChooseDiffItem& c, Check& check) {
-    check
-        .Need("clickBtn", c.clickBtn)
-        .Need("LockBg", c.LockBg)
-        .Need("title01", c.title01)
-        .Need("title02", c.title02)
-        .Need("scoreTxt", c.scoreTxt);
-  });
-  Each<screens::QX03ChooseDiffPanel>(world, "QX03ChooseDiffPanel", [](const screens::QX03ChooseDiffPanel& c, Check& check) {
-    check
-        .NeedAll("itemList", c.itemList);
-  });
+  Each<screens::QX03ChooseDiffItem>(world, "QX03ChooseDiffItem",
+                                    [](const screens::QX03ChooseDiffItem& c, Check& check) {
+                                      check.Need("clickBtn", c.clickBtn)
+                                          .Need("LockBg", c.LockBg)
+                                          .Need("title01", c.title01)
+                                          .Need("title02", c.title02)
+                                          .Need("scoreTxt", c.scoreTxt);
+                                    });
+  Each<screens::QX03ChooseDiffPanel>(
+      world, "QX03ChooseDiffPanel",
+      [](const screens::QX03ChooseDiffPanel& c, Check& check) { check.NeedAll("itemList", c.itemList); });
   Each<screens::QX03HelpPanel>(world, "QX03HelpPanel", [](const screens::QX03HelpPanel& c, Check& check) {
-    check
-        .Need("chImg", c.chImg)
-        .Need("enImg", c.enImg)
-        .Need("msgTxt", c.msgTxt);
+    check.Need("chImg", c.chImg).Need("enImg", c.enImg).Need("msgTxt", c.msgTxt);
   });
   Each<screens::QX03MessageBox>(world, "QX03MessageBox", [](const screens::QX03MessageBox& c, Check& check) {
-    check
-        .Need("msgTxt", c.msgTxt)
+    check.Need("msgTxt", c.msgTxt)
         .Need("okBtn", c.okBtn)
         .Need("enterBtn", c.enterBtn)
         .Need("cancelBtn", c.cancelBtn)
@@ -147,8 +133,7 @@ void CheckGameScene(const platform::World& world) {
         .Need("okTxt", c.okTxt);
   });
   Each<screens::QX03NovicePanel>(world, "QX03NovicePanel", [](const screens::QX03NovicePanel& c, Check& check) {
-    check
-        .NeedAll("stepItemList", c.stepItemList)
+    check.NeedAll("stepItemList", c.stepItemList)
         .NeedAll("stepItemList2", c.stepItemList2)
         .Need("step01_01Txt", c.step01_01Txt)
         .Need("step01_02_1Txt", c.step01_02_1Txt)
@@ -162,28 +147,20 @@ void CheckGameScene(const platform::World& world) {
         .Need("step02_02_1Txt", c.step02_02_1Txt);
   });
   Each<screens::QX03ResultPanel>(world, "QX03ResultPanel", [](const screens::QX03ResultPanel& c, Check& check) {
-    check
-        .Need("scoreTxt", c.scoreTxt)
-        .Need("titleCh", c.titleCh)
-        .Need("titleEn", c.titleEn);
+    check.Need("scoreTxt", c.scoreTxt).Need("titleCh", c.titleCh).Need("titleEn", c.titleEn);
   });
   Each<screens::QX03StartPanel>(world, "QX03StartPanel", [](const screens::QX03StartPanel& c, Check& check) {
-    check
-        .Need("sLabel", c.sLabel)
+    check.Need("sLabel", c.sLabel)
         .Need("sOnBtn", c.sOnBtn)
         .Need("sOffBtn", c.sOffBtn)
         .Need("titleCh", c.titleCh)
         .Need("titleEn", c.titleEn);
   });
   Each<services::QX03SoundManager>(world, "QX03SoundManager", [](const services::QX03SoundManager& c, Check& check) {
-    check
-        .Need("cmpEffAS", c.cmpEffAS)
-        .Need("clickAS", c.clickAS)
-        .Need("bgSound", c.bgSound);
+    check.Need("cmpEffAS", c.cmpEffAS).Need("clickAS", c.clickAS).Need("bgSound", c.bgSound);
   });
   Each<startup::Logo>(world, "Logo", [](const startup::Logo& c, Check& check) {
-    check
-        .NeedAll("imgList", c.imgList)
+    check.NeedAll("imgList", c.imgList)
         .Need("starImg", c.starImg)
         .Need("nameMaskImg", c.nameMaskImg)
         .Need("companyNameTxt", c.companyNameTxt);

@@ -81,7 +81,7 @@ TEST(RulesLine, SameRowMakesASkewerAndTheLastRowFailsFirst) {
     Line line;
   };
   const Case cases[] = {
-      {{4, 4}, Line::Skewer}, {{4, 5}, Line::None}, {{7, 7, 7, 7, 6}, Line::None},
+      {{4, 4}, Line::Skewer},   {{4, 5}, Line::None},    {{7, 7, 7, 7, 6}, Line::None},
       {{10, 10}, Line::Beyond}, {{3, 12}, Line::Beyond}, {{9, 9}, Line::Skewer},
   };
   for (const Case& c : cases) {

@@ -4,15 +4,17 @@
 
 #include <optional>
 #include <ostream>
-#include <string>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/rules/Solver.h"
 
 namespace game::rules {
-void PrintTo(const Press& press, std::ostream* os) { *os << (press.lane == Press::kNext ? "Next" : "Arrow" + std::to_string(press.lane)); }
+void PrintTo(const Press& press, std::ostream* os) {
+  *os << (press.lane == Press::kNext ? "Next" : "Arrow" + std::to_string(press.lane));
+}
 }  // namespace game::rules
 
 namespace {
@@ -91,8 +93,8 @@ TEST(Solver, KnownBoards) {
       {"the tutorial's second deal: two arrows on lane 0", FixedDeal(2, 10, 4), 25, Plan{arrow0, arrow0}},
       {"one press short of the patience", FixedDeal(2, 10, 1), 2, Plan{arrow0}},
       {"no patience left for even one press", FixedDeal(2, 10, 1), 1, std::nullopt},
-      {"nobody served: only the board limits",
-       Board{30, {MakeLane(12, 0), MakeLane(12, 1)}, {}}, kNoLimit, Plan{arrow0}},
+      {"nobody served: only the board limits", Board{30, {MakeLane(12, 0), MakeLane(12, 1)}, {}}, kNoLimit,
+       Plan{arrow0}},
       {"lane 1 must catch up twice", Board{30, {MakeLane(5, 5), MakeLane(5, 3)}, {}}, 25, Plan{arrow1, arrow1}},
       {"Next fills the presses the nudges leave", Board{30, {MakeLane(1, 0), MakeLane(5, 3)}, {}}, 25,
        Plan{arrow0, next}},

@@ -2,10 +2,10 @@
 // A fresh game scene for each test: clean world, private data folder, English unless a test
 // says otherwise, fixed seed, quiet log. Presses go through the event system like a player's.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,7 +17,6 @@
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
 #include "platform/Log.h"
-#include "support/WorldFixture.h"
 #include "platform/System.h"
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/core/Random.h"
@@ -31,6 +30,7 @@
 #include "screens/QX03NovicePanel.h"
 #include "screens/QX03ResultPanel.h"
 #include "screens/QX03StartPanel.h"
+#include "support/WorldFixture.h"
 
 namespace gametest {
 
@@ -97,7 +97,8 @@ class GameScene : public CleanWorld {
   static void Place(std::initializer_list<std::pair<int, int>> kindAndRow) {
     int lane = 0;
     for (auto [kind, row] : kindAndRow) {
-      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind), {game::board::Cell(lane, row).x, game::board::Cell(lane, row).y, 0});
+      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind),
+                       {game::board::Cell(lane, row).x, game::board::Cell(lane, row).y, 0});
       board()->resultItemList[static_cast<size_t>(lane)] = static_cast<game::GameItemType_QX03>(kind);
       ++lane;
     }

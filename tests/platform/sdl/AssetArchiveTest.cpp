@@ -2,8 +2,8 @@
 // not right.
 #include <gtest/gtest.h>
 
-#include "support/SdlTestSupport.h"
 #include "platform/assets/SpriteAtlas.h"
+#include "support/SdlTestSupport.h"
 #include "support/ZipWriter.h"
 
 using namespace platform;
@@ -66,7 +66,8 @@ TEST(AssetArchiveTest, AFolderIsReadLikeAnArchiveAndTheSameFileMayBeOpenedTwice)
   for (const char* f : {"TestAtlas.png", "TestAtlas.json"}) {
     auto bytes = second->ReadBytes(std::string("atlases/") + f);
     ASSERT_TRUE(bytes);
-    std::ofstream(folder + "/atlases/" + f, std::ios::binary).write(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    std::ofstream(folder + "/atlases/" + f, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   }
   std::string error;
   auto loose = Archive::Open("Resources", folder, &error);
@@ -79,10 +80,12 @@ TEST(AssetArchiveTest, FrameTablesAndPagesThatAreNotRightAreRefusedWithTheAtlasN
   const std::vector<std::uint8_t> png(pngText.begin(), pngText.end());
   auto withSize = [&](std::uint32_t w, std::uint32_t h) {  // the same PNG, its header declaring w x h
     std::vector<std::uint8_t> patched = png;
-    for (int i = 0; i < 4; ++i) patched[16 + i] = std::uint8_t(w >> (24 - 8 * i)), patched[20 + i] = std::uint8_t(h >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      patched[16 + i] = std::uint8_t(w >> (24 - 8 * i)), patched[20 + i] = std::uint8_t(h >> (24 - 8 * i));
     return patched;
   };
-  const std::vector<std::uint8_t> bmp = {'B', 'M', 35, 0, 0, 0, 0, 0, 0, 0, 26, 0, 0, 0, 12, 0, 0, 0, 0xFF, 0x7F, 0xFF, 0x7F, 1, 0, 24, 0};
+  const std::vector<std::uint8_t> bmp = {'B', 'M', 35, 0, 0, 0,    0,    0,    0,    0, 26, 0,  0,
+                                         0,   12,  0,  0, 0, 0xFF, 0x7F, 0xFF, 0x7F, 1, 0,  24, 0};
   auto table = [](const std::string& frame, const std::string& size = R"({"w": 8, "h": 4})") {
     return R"({"frames": {"S": {"frame": )" + frame + R"(}}, "meta": {"image": "A.png", "size": )" + size + "}}";
   };
@@ -109,8 +112,10 @@ TEST(AssetArchiveTest, FrameTablesAndPagesThatAreNotRightAreRefusedWithTheAtlasN
       {table(R"({"x": 0, "y": 0, "w": 4, "h": 4})"), bmp, "not a PNG"},
       {table(R"({"x": 0, "y": 0, "w": 4, "h": 4})"), {}, "not a PNG"},
       {table(R"({"x": 0, "y": 0, "w": 4, "h": 4})"), withSize(30000, 30000), "page image is 30000x30000"},
-      {table(R"({"x": 0, "y": 0, "w": 4, "h": 4})", R"({"w": 30000, "h": 30000})"), withSize(30000, 30000), "out of range"},
-      {table(R"({"x": 0, "y": 0, "w": 4, "h": 4})", R"({"w": 8000, "h": 8000})"), withSize(8000, 8000), "larger than a page"},
+      {table(R"({"x": 0, "y": 0, "w": 4, "h": 4})", R"({"w": 30000, "h": 30000})"), withSize(30000, 30000),
+       "out of range"},
+      {table(R"({"x": 0, "y": 0, "w": 4, "h": 4})", R"({"w": 8000, "h": 8000})"), withSize(8000, 8000),
+       "larger than a page"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
@@ -127,8 +132,12 @@ TEST(AssetArchiveTest, AClipsLengthComesFromItsHeaderAndAHeaderClaimingGigabytes
   // 8-bit mono, 8000 frames a second: the length is the data size over 8000.
   auto wav = [](std::uint32_t declared, std::size_t present, const char* format = "fmt ") {
     std::vector<std::uint8_t> bytes;
-    auto put = [&](std::uint32_t v, int n) { for (int i = 0; i < n; ++i) bytes.push_back(std::uint8_t(v >> (8 * i))); };
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(t[i])); };
+    auto put = [&](std::uint32_t v, int n) {
+      for (int i = 0; i < n; ++i) bytes.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto tag = [&](const char* t) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(t[i]));
+    };
     tag("RIFF"), put(0xFFFFFFFFu, 4), tag("WAVE");
     tag(format), put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(8000, 4), put(1, 2), put(8, 2);
     tag("data"), put(declared, 4);
@@ -243,13 +252,16 @@ TEST(AssetArchiveTest, EntriesThatClaimMoreBytesThanTheyMayHaveAreRefusedBeforeA
       {"over the page cap", {"atlases/TestAtlas.png", page, 0x7FFFFFFFu, std::nullopt, 8}, "allowed"},
       {"more than deflate can make", {"atlases/TestAtlas.png", page, 30u << 20, std::nullopt, 8}, "packed can hold"},
       {"stored sizes disagree", {"atlases/TestAtlas.png", page, 1u << 20}, "stored entry declares"},
-      {"fewer bytes than declared", {"atlases/TestAtlas.png", page, static_cast<std::uint32_t>(page.size() - 1),
-                                     static_cast<std::uint32_t>(page.size() - 1)}, "cannot be read"},
+      {"fewer bytes than declared",
+       {"atlases/TestAtlas.png", page, static_cast<std::uint32_t>(page.size() - 1),
+        static_cast<std::uint32_t>(page.size() - 1)},
+       "cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string error;
-    auto archive = Archive::FromBytes("gameatlas", test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, c.page}), &error);
+    auto archive = Archive::FromBytes(
+        "gameatlas", test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, c.page}), &error);
     if (!archive) {  // refused as a whole
       EXPECT_EQ(error, std::string("archive gameatlas cannot be read: ") + c.says);
       continue;
@@ -258,12 +270,16 @@ TEST(AssetArchiveTest, EntriesThatClaimMoreBytesThanTheyMayHaveAreRefusedBeforeA
     for (int i = 0; i < 100; ++i) EXPECT_FALSE(archive->GetAtlas("TestAtlas"));
     EXPECT_FALSE(archive->ReadBytes("atlases/TestAtlas.png"));
     ASSERT_EQ(log.Lines().size(), 1u) << "a failed read is remembered and logged once";
-    EXPECT_NE(log.Lines()[0].text.find("archive gameatlas: atlases/TestAtlas.png cannot be read: "), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("archive gameatlas: atlases/TestAtlas.png cannot be read: "), std::string::npos)
+        << log.Lines()[0].text;
     EXPECT_NE(log.Lines()[0].text.find(c.says), std::string::npos) << log.Lines()[0].text;
   }
   // The same entries with honest sizes read fine.
   std::string error;
-  auto honest = Archive::FromBytes("gameatlas", test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, ZipEntry{"atlases/TestAtlas.png", page}}), &error);
+  auto honest = Archive::FromBytes(
+      "gameatlas",
+      test_support::ZipBytes({ZipEntry{"atlases/TestAtlas.json", table}, ZipEntry{"atlases/TestAtlas.png", page}}),
+      &error);
   ASSERT_TRUE(honest) << error;
   EXPECT_TRUE(honest->GetAtlas("TestAtlas"));
 }
@@ -274,7 +290,8 @@ TEST(AssetArchiveTest, APackageFolderWithABlankOrNonAsciiNameOpensInPlainAndUrlF
     SCOPED_TRACE(folder);
     const auto dir = base / folder;
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(SKEWERS_FIXTURE_ARCHIVE, dir / "gameatlas", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(SKEWERS_FIXTURE_ARCHIVE, dir / "gameatlas",
+                               std::filesystem::copy_options::overwrite_existing);
     std::string url = (dir / "gameatlas").string();
     for (size_t at = 0; (at = url.find(' ', at)) != std::string::npos;) url.replace(at, 1, "%20");
     for (const std::string& path : {(dir / "gameatlas").string(), url}) {

@@ -1,13 +1,12 @@
 // Audio sources: what was played at which volume, playing for the clip's length, a voice per
 // source, pause; the mixer on the dummy device, and the silent fallback without one.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
-#include "support/SdlTestSupport.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "support/SdlTestSupport.h"
 
 using namespace platform;
 

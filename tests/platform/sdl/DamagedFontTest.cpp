@@ -13,7 +13,8 @@ TEST(DamagedFontTest, AFontWithAbsurdLineMetricsIsNotUsed) {
   auto& fonts = platform::FontLibrary::Get();
   for (const char* file : {"negative-line-height.ttf", "huge-descent.ttf"}) {
     SCOPED_TRACE(file);
-    fonts.SetFont(std::make_shared<const std::vector<std::uint8_t>>(app_tests::ReadFile(std::string(SKEWERS_FUZZ_CRASHES) + "/font/" + file)));
+    fonts.SetFont(std::make_shared<const std::vector<std::uint8_t>>(
+        app_tests::ReadFile(std::string(SKEWERS_FUZZ_CRASHES) + "/font/" + file)));
     platform::LogCapture log;
     EXPECT_EQ(fonts.Font(platform::FontFace::Cjk, 24, false, 0), nullptr);
     EXPECT_EQ(log.Count("pixels high at size 24; it is not used"), 1);

@@ -1,11 +1,9 @@
 // Half-size page images: decoded two rows at a time they are the same, byte for byte, as the
 // whole image decoded and then halved, for every PNG layout and for odd sizes; the halving itself
 // weighs colours by alpha.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,7 +20,8 @@ namespace {
 std::vector<std::uint8_t> PngOf(SDL_Surface* surface) {
   std::vector<std::uint8_t> bytes;
   const std::string name =
-      (std::filesystem::temp_directory_path() / ("skewers-image-decode-" + std::to_string(::getpid()) + ".png")).string();
+      (std::filesystem::temp_directory_path() / ("skewers-image-decode-" + std::to_string(::getpid()) + ".png"))
+          .string();
   const char* file = name.c_str();
   EXPECT_EQ(IMG_SavePNG(surface, file), 0) << IMG_GetError();
   SDL_RWops* in = SDL_RWFromFile(file, "rb");

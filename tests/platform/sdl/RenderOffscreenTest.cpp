@@ -1,20 +1,18 @@
 // What the offscreen renderer draws is what the driver's screenshot holds: sprites with colour
 // and alpha, rotation about the pivot, mask clips, fills, preserved aspect and labels.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "support/SdlTestSupport.h"
 #include "platform/assets/AtlasPage.h"
 #include "platform/driver/Driver.h"
 #include "platform/render/Offscreen.h"
+#include "support/SdlTestSupport.h"
 
 using namespace platform;
 using app_tests::Box;
@@ -247,7 +245,7 @@ TEST_F(RenderOffscreenTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
   for (const Case& c : cases) {
     auto* image = Box(canvas, 40, 70, 120, 60)->AddComponent<Image>();
     image->sprite = halves->GetSprite("S");
-    image->color = Color::Hex(0xfff4e0);  // a tint, as the tutorial's pointer has
+    image->color = Color::Hex(0xfff4e0);             // a tint, as the tutorial's pointer has
     image->gameObject()->localRotation = c.degrees;  // counter-clockwise: the top turns left
     Screenshot();
     ASSERT_TRUE(shot_);

@@ -17,11 +17,11 @@ TEST(TextRuns, LatinWordsTakeTheLatinFaceWithTheirMarksAndCjkTheCjkFace) {
   using Runs = std::vector<std::pair<FontFace, std::string>>;
   constexpr FontFace L = FontFace::Latin, C = FontFace::Cjk;
   const std::pair<const char*, Runs> cases[] = {
-      {"didn’t", {{L, "didn’t"}}},                        // an English apostrophe stays proportional
-      {"Wait……", {{L, "Wait……"}}},                        // on the baseline, not centred
+      {"didn’t", {{L, "didn’t"}}},  // an English apostrophe stays proportional
+      {"Wait……", {{L, "Wait……"}}},  // on the baseline, not centred
       {"好吃……", {{C, "好吃……"}}},
       {"烤串 Hi", {{C, "烤串 "}, {L, "Hi"}}},
-      {"“好”", {{C, "“好”"}}},                            // marks before the first word take its face
+      {"“好”", {{C, "“好”"}}},                               // marks before the first word take its face
       {"leaves。Next time！", {{L, "leaves. Next time!"}}},  // full-width marks drawn in their Latin form
       {"得分:100", {{C, "得分:100"}}},
       {"225", {{L, "225"}}},
