@@ -12,6 +12,7 @@
 //
 // Text is UTF-8 everywhere ("the platform's default encoding" of the phones).
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -79,8 +80,14 @@ class FileManage {
   template <class Each>
   static void ForEachLine(std::string_view text, Each&& each) {
     size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != '\n' && text[i] != '\r') continue;
+    while (start < text.size()) {
+      // The next break: the first line feed, unless a carriage return comes before it.
+      const char* from = text.data() + start;
+      const auto* feed = static_cast<const char*>(std::memchr(from, '\n', text.size() - start));
+      const size_t limit = feed ? size_t(feed - text.data()) : text.size();
+      const auto* ret = static_cast<const char*>(std::memchr(from, '\r', limit - start));
+      size_t i = ret ? size_t(ret - text.data()) : limit;
+      if (i == text.size()) break;
       each(text.substr(start, i - start));
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
       start = i + 1;

@@ -36,6 +36,9 @@ void CreateContainingDirectory(const std::string& filePath) {
 Bytes ReadAll(const std::string& path) {
   FilePtr f = Open(path, "rb");
   Bytes out;
+  std::error_code sizeUnknown;
+  const auto size = std::filesystem::file_size(path, sizeUnknown);
+  if (!sizeUnknown) out.reserve(static_cast<size_t>(size));  // one allocation for the whole file
   uint8_t chunk[64 * 1024];
   size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) out.insert(out.end(), chunk, chunk + got);

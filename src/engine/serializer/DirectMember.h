@@ -33,6 +33,14 @@ struct DirectType<std::optional<Array<E>>> : std::bool_constant<kDirectScalar<E>
 template <class E>
 struct DirectType<std::optional<std::vector<E>>> : std::bool_constant<kDirectScalar<E>> {};
 
+// An array or list member, as the direct path holds it.
+template <class T>
+struct IsOptionalSequence : std::false_type {};
+template <class E>
+struct IsOptionalSequence<std::optional<Array<E>>> : std::true_type {};
+template <class E>
+struct IsOptionalSequence<std::optional<std::vector<E>>> : std::true_type {};
+
 // Calls visit with the member at address as the one C++ type its scalar kind stands for;
 // false for a kind without one.
 template <class Visit>

@@ -20,6 +20,9 @@ class MemberManager {
   // The member with that index, or null when there is none or the class has no contract
   // marker. Building the class model may throw (duplicate or out-of-range index).
   static ProtoMemberInfo* GetMemberInfo(const ClassInfo& type, uint16_t index);
+  // The class's member model, or null for a class without the contract marker. Building the
+  // model may throw (duplicate or out-of-range index).
+  static ClassModel* GetClassModel(const ClassInfo& type) { return Instance().ModelOf(type); }
   // The members in writer order, or null for a class without the contract marker.
   static const std::vector<ProtoMemberInfo*>* GetMemberInfos(const ClassInfo& type);
   // Empties the map and drops the shared instance.

@@ -1,14 +1,17 @@
 #include "engine/serializer/ProtoReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <set>
 #include <type_traits>
 
+#include "engine/serializer/ClassModel.h"
 #include "engine/serializer/DirectMember.h"
 #include "engine/serializer/MemberManager.h"
 #include "engine/serializer/ProtoWriter.h"
+#include "engine/serializer/Serializer.h"
 #include "engine/util/TextEncoding.h"
 #include "platform/Log.h"
 
@@ -64,13 +67,6 @@ T ReadScalar(ProtoReader& r) {
     static_assert(sizeof(T) == 0, "no direct decoding for this type");
 }
 
-template <class T>
-struct OptionalSequence : std::false_type {};
-template <class E>
-struct OptionalSequence<std::optional<Array<E>>> : std::true_type {};
-template <class E>
-struct OptionalSequence<std::optional<std::vector<E>>> : std::true_type {};
-
 [[noreturn]] void ThrowShort(size_t wanted, size_t left) {
   throw ProtoException("The data ends early: " + std::to_string(wanted) + " bytes wanted, " + std::to_string(left) +
                        " left.");
@@ -96,12 +92,19 @@ ObjectRef ProtoReader::Read(const ClassInfo& t, std::span<const uint8_t> bytes) 
 ObjectRef ProtoReader::StreamToObject(const ClassInfo& type) { return ReadNested(type.Create()); }
 
 void ProtoReader::ReadNextMember(const ObjectRef& obj) {
+  // The class's members are looked up once per object; a class whose model cannot be built
+  // fails member by member below, each failure logged where it happened.
+  ClassModel* model = nullptr;
+  try {
+    model = obj.cls->contract ? MemberManager::GetClassModel(*obj.cls) : nullptr;
+  } catch (const std::exception&) {}
   while (!IsReadEnd()) {
     const int32_t position = startIndex;
     const uint8_t index = GetMemberIndex();
     if (index == kEndByte) return;
     try {
-      ProtoMemberInfo& member = GetProtoMemberInfo(*obj.cls, index);
+      ProtoMemberInfo* known = model ? model->GetMemberInfoByIndex(index) : nullptr;
+      ProtoMemberInfo& member = known ? *known : GetProtoMemberInfo(*obj.cls, index);
       if (!ReadDirect(*member.memberInfo, obj.ptr.get())) StreamToMemberInfoValue(obj, member);
     } catch (const std::exception& e) {
       platform::Log::Error(e.what() + Where(*obj.cls, index, position));
@@ -114,7 +117,7 @@ bool ProtoReader::ReadDirect(const MemberDescriptor& member, void* obj) {
   // Each value is read whole before it is stored, so a member that fails keeps its value.
   return VisitDirect(member.type, member.address(member, obj), [&](auto& field) {
     using T = std::decay_t<decltype(field)>;
-    if constexpr (OptionalSequence<T>::value) {
+    if constexpr (IsOptionalSequence<T>::value) {
       using Seq = typename T::value_type;
       const size_t count = ReadUInt64() & 0xFFFF;
       Seq items;
@@ -190,10 +193,19 @@ uint8_t ProtoReader::ReadByte() {
   return mBytes[static_cast<size_t>(startIndex++)];
 }
 
-uint64_t ProtoReader::ReadUInt64() {
+ProtoReader::Groups ProtoReader::TakeGroups() {
   const size_t n = ReadByte();
+  if (n > Remaining()) ThrowShort(n, Remaining());
+  const uint8_t* start = mBytes.data() + startIndex;
+  startIndex += static_cast<int32_t>(n);
+  const bool reversed = (std::endian::native == std::endian::little) != Serializer::isLittleEndian;
+  return Groups{start, n, reversed};
+}
+
+uint64_t ProtoReader::ReadUInt64() {
+  const Groups d = TakeGroups();
+  const size_t n = d.count;
   if (n == 0) return 0;
-  const uint8_t* d = GetItemData(n);
   if (n == 1) return d[0];
   // Arithmetic wraps at 64 bits, as it does for over-long groups from damaged data.
   uint64_t value = 0;
@@ -203,9 +215,9 @@ uint64_t ProtoReader::ReadUInt64() {
 }
 
 int64_t ProtoReader::ReadInt64() {
-  const size_t n = ReadByte();
+  const Groups d = TakeGroups();
+  const size_t n = d.count;
   if (n == 0) return 0;
-  const uint8_t* d = GetItemData(n);
   if (n == 1) return d[0];
   const bool negative = d[n - 1] == 0;
   const size_t groups = negative ? n - 1 : n;

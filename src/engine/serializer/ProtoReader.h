@@ -74,6 +74,14 @@ class ProtoReader {
   bool ReadDirect(const MemberDescriptor& member, void* obj);
 
  private:
+  // The groups of a packed integer, read in place in emitted order (byte order rule applied).
+  struct Groups {
+    const uint8_t* start;
+    size_t count;
+    bool reversed;
+    uint8_t operator[](size_t i) const { return reversed ? start[count - 1 - i] : start[i]; }
+  };
+  Groups TakeGroups();
   ProtoValue ReadSequence(const ProtoType& type);
   uint16_t ReadGroupOf2();
   size_t Remaining() const { return IsReadEnd() ? 0 : mBytes.size() - static_cast<size_t>(startIndex); }

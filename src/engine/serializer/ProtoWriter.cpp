@@ -55,13 +55,6 @@ void WriteScalar(ProtoWriter& w, const T& value) {
     static_assert(sizeof(T) == 0, "no direct encoding for this type");
 }
 
-template <class T>
-struct IsOptionalSequence : std::false_type {};
-template <class E>
-struct IsOptionalSequence<std::optional<Array<E>>> : std::true_type {};
-template <class E>
-struct IsOptionalSequence<std::optional<std::vector<E>>> : std::true_type {};
-
 int64_t TruncateToInt64(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -27,6 +28,15 @@ std::span<const uint8_t> EncodedLine(const IMTableRow& row, std::string& line) {
   if (!model) throw ProtoBuf::ProtoException("Row " + row.KeyString() + " cannot encode itself.");
   Base64EncodeInto(model->ToBytes(), line);
   return {reinterpret_cast<const uint8_t*>(line.data()), line.size()};
+}
+
+size_t LineFeeds(std::string_view text) {
+  size_t count = 0;
+  if (text.empty()) return 0;  // its data may be null, which memchr must not see
+  for (const char* at = text.data();
+       (at = static_cast<const char*>(std::memchr(at, '\n', size_t(text.data() + text.size() - at)))); ++at)
+    ++count;
+  return count;
 }
 
 void RemoveQuietly(const std::string& file) {
@@ -69,7 +79,7 @@ void Table::InitTableFromFile(const RowClass& t) {
     for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) load(line);
     return;
   }
-  tableIndex_.reserve(tableIndex_.size() + size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  tableIndex_.reserve(tableIndex_.size() + LineFeeds(bytes) + 1);
   FileManage::ForEachLine(bytes, load);
 }
 

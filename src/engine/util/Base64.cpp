@@ -2,10 +2,20 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+
 namespace engine {
 namespace {
-bool IsAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// The 6-bit value of each alphabet character; -1 for every other byte.
+const std::array<int8_t, 256>& DecodeTable() {
+  static const std::array<int8_t, 256> table = [] {
+    std::array<int8_t, 256> t{};
+    t.fill(-1);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int8_t i = 0; i < 64; ++i) t[static_cast<uint8_t>(alphabet[i])] = i;
+    return t;
+  }();
+  return table;
 }
 }  // namespace
 
@@ -33,16 +43,25 @@ bool Base64DecodeInto(std::string_view text, std::vector<uint8_t>& out) {
   if (text.size() % 4 != 0) return false;
   size_t fill = 0;
   while (fill < 2 && fill < text.size() && text[text.size() - 1 - fill] == '=') ++fill;
-  for (size_t i = 0; i < text.size() - fill; ++i) {
-    if (!IsAlphabet(text[i])) return false;
-  }
   out.resize(text.size() / 4 * 3);
-  if (text.empty()) return true;
-  // EVP_DecodeBlock counts the fill as zero bytes; they are cut off below.
-  const int written =
-      EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-  if (written < 0 || static_cast<size_t>(written) < fill) return false;
-  out.resize(static_cast<size_t>(written) - fill);
+  // One pass checks and decodes; the fill counts as zero bits and is cut off at the end.
+  const auto& values = DecodeTable();
+  const auto at = [&](size_t k) { return int{values[static_cast<uint8_t>(text[k])]}; };
+  const size_t whole = fill ? text.size() - 4 : text.size();  // the groups without fill
+  uint8_t* to = out.data();
+  auto put = [&](int a, int b, int c, int d) {
+    if ((a | b | c | d) < 0) return false;
+    const uint32_t group = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
+    *to++ = static_cast<uint8_t>(group >> 16);
+    *to++ = static_cast<uint8_t>(group >> 8);
+    *to++ = static_cast<uint8_t>(group);
+    return true;
+  };
+  for (size_t i = 0; i < whole; i += 4) {
+    if (!put(at(i), at(i + 1), at(i + 2), at(i + 3))) return false;
+  }
+  if (fill && !put(at(whole), at(whole + 1), fill == 1 ? at(whole + 2) : 0, 0)) return false;
+  out.resize(out.size() - fill);
   return true;
 }
 

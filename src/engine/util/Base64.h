@@ -1,5 +1,6 @@
 #pragma once
-// Standard Base64 (RFC 4648 section 4 alphabet, "=" fill, no line breaks) over OpenSSL.
+// Standard Base64 (RFC 4648 section 4 alphabet, "=" fill, no line breaks); encoding over OpenSSL,
+// decoding checked and done in one pass of our own.
 #include <cstdint>
 #include <optional>
 #include <span>
