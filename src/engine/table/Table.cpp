@@ -123,29 +123,38 @@ void Table::SaveToFile() {
 }
 
 void Table::Add(const std::string& key, Row value) {
-  auto [slot, added] = tableIndex_.try_emplace(key);  // the one look-up of the key
-  if (!added) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
   table.emplace_back(key, std::move(value));
-  slot->second = std::prev(table.end());
+  const auto last = std::prev(table.end());
+  std::pair<std::list<Item>::iterator*, bool> slot;
+  try {
+    slot = tableIndex_.try_emplace(last->first);  // the one look-up of the key
+  } catch (...) {
+    table.pop_back();
+    throw;
+  }
+  if (!slot.second) {
+    table.pop_back();
+    throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+  }
+  *slot.first = last;
 }
 
 bool Table::Remove(const std::string& key) {
-  auto found = tableIndex_.find(key);
-  if (found == tableIndex_.end()) return false;
-  table.erase(found->second);
-  tableIndex_.erase(found);
+  std::list<Item>::iterator place;
+  if (!tableIndex_.erase(key, place)) return false;
+  table.erase(place);
   return true;
 }
 
 bool Table::Contains(const Item& item) const {
-  auto found = tableIndex_.find(item.first);
-  return found != tableIndex_.end() && found->second->second == item.second;
+  const auto* found = tableIndex_.find(item.first);
+  return found && (*found)->second == item.second;
 }
 
 bool Table::TryGetValue(const std::string& key, Row& value) const {
-  auto found = tableIndex_.find(key);
-  if (found == tableIndex_.end()) return false;
-  value = found->second->second;
+  const auto* found = tableIndex_.find(key);
+  if (!found) return false;
+  value = (*found)->second;
   return true;
 }
 
@@ -159,17 +168,16 @@ void Table::CopyTo(std::vector<Item>&, int) const {
 }
 
 const Table::Row& Table::operator[](const std::string& key) const {
-  auto found = tableIndex_.find(key);
-  if (found == tableIndex_.end()) throw std::out_of_range("The given key '" + key + "' was not present in the table.");
-  return found->second->second;
+  const auto* found = tableIndex_.find(key);
+  if (!found) throw std::out_of_range("The given key '" + key + "' was not present in the table.");
+  return (*found)->second;
 }
 
 void Table::Set(const std::string& key, Row value) {
-  auto found = tableIndex_.find(key);
-  if (found == tableIndex_.end())
-    Add(key, std::move(value));
+  if (const auto* found = tableIndex_.find(key))
+    (*found)->second = std::move(value);
   else
-    found->second->second = std::move(value);
+    Add(key, std::move(value));
 }
 
 std::vector<std::string> Table::Keys() const {

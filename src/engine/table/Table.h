@@ -17,13 +17,13 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/serializer/ClassInfo.h"
 #include "engine/table/ECompare.h"
 #include "engine/table/IMTableRow.h"
+#include "engine/table/RowIndex.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ class Table {
   // A key already present throws std::invalid_argument.
   void Add(const std::string& key, Row value);
   void Add(const Item& item) { Add(item.first, item.second); }
-  bool ContainsKey(const std::string& key) const { return tableIndex_.count(key) != 0; }
+  bool ContainsKey(const std::string& key) const { return tableIndex_.find(key) != nullptr; }
   bool Remove(const std::string& key);
   // Removes the item's key whatever row is stored under it.
   bool Remove(const Item& item) { return Remove(item.first); }
@@ -181,7 +181,7 @@ class Table {
   }
 
   const RowClass* rowClass_;
-  std::unordered_map<std::string, std::list<Item>::iterator> tableIndex_;
+  RowIndex<std::list<Item>::iterator> tableIndex_;
 };
 
 }  // namespace engine
