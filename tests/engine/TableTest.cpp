@@ -4,6 +4,7 @@
 #include "engine/serializer/ProtoException.h"
 #include "engine/table/JosnNonSerializedAttribute.h"
 #include "engine/table/MGameConfig.h"
+#include "engine/util/Base64.h"
 
 namespace enginetest {
 namespace {
@@ -183,6 +184,27 @@ TEST_F(TableTest, DamagedFilesFailTheLoadAndAreTriedAgain) {
   WriteRaw(TableFile(), "BAECAwIJsAIBAwEBBw==\r\n\nAQEI");  // an empty line is a row of initial values
   engine::Table& table = GameMasterRealm::GetTable<MGameConfig>();
   EXPECT_EQ(table.Keys(), (std::vector<std::string>{"7", "0", "8"}));
+}
+
+// Loading into a table that already holds rows: a file row with a key already there stops
+// the load with the rows before it added and none after, and the table stays usable.
+TEST_F(TableTest, ALoadStopsAtAKeyAlreadyThereKeepingTheRowsBeforeIt) {
+  engine::Table& table = GameMasterRealm::GetTable<MGameConfig>();
+  table.Add("8", Config(8));
+  std::string file;
+  for (int id : {7, 8, 9}) file += engine::Base64Encode(Config(id)->ToBytes()) + "\n";
+  WriteRaw(TableFile(), file + "***");  // and a bad line after the repeated key
+  try {
+    table.InitTableFromFile(engine::RowClassOf<MGameConfig>());
+    ADD_FAILURE() << "the repeated key did not stop the load";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("same key"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(table.Keys(), (std::vector<std::string>{"8", "7"}));
+  EXPECT_FALSE(table.ContainsKey("9"));
+  table.Add("9", Config(9));
+  EXPECT_TRUE(table.Remove("7"));
+  EXPECT_EQ(table.Keys(), (std::vector<std::string>{"8", "9"}));
 }
 
 TEST_F(TableTest, FailedSavesKeepTheOldFile) {

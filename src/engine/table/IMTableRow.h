@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeinfo>
 
 #include "engine/io/Bytes.h"
 #include "engine/serializer/ClassInfo.h"
@@ -10,6 +11,14 @@
 namespace engine {
 
 class IMTableRow;
+
+// Every model that encodes itself with the serializer.
+class IProtoModel {
+ public:
+  virtual ~IProtoModel() = default;
+  virtual Bytes ToBytes() const = 0;
+  virtual void Overwrite(std::span<const uint8_t> data) = 0;
+};
 
 // A row class as the store needs it: its registration (simple name, contract marker, public
 // fields, factory) and the step from a freshly decoded object to a row.
@@ -19,6 +28,8 @@ struct RowClass {
   // The row's own object as its class's member accessors expect it; null for a row of
   // another class.
   const void* (*objectOf)(const IMTableRow& row);
+  // The row as the model that encodes it, or null when it is none.
+  const IProtoModel* (*modelOf)(const IMTableRow& row);
 };
 
 template <class T>
@@ -27,7 +38,12 @@ const RowClass& RowClassOf() {
                                  [](const std::shared_ptr<void>& decoded) -> std::shared_ptr<IMTableRow> {
                                    return std::static_pointer_cast<T>(decoded);
                                  },
-                                 [](const IMTableRow& row) -> const void* { return dynamic_cast<const T*>(&row); }};
+                                 [](const IMTableRow& row) -> const void* { return dynamic_cast<const T*>(&row); },
+                                 [](const IMTableRow& row) -> const IProtoModel* {
+                                   // A row of exactly T, the usual case, needs no search of the class tree.
+                                   if (typeid(row) == typeid(T)) return static_cast<const T*>(&row);
+                                   return dynamic_cast<const IProtoModel*>(&row);
+                                 }};
   return rowClass;
 }
 
@@ -44,14 +60,6 @@ class IMTableRow : public std::enable_shared_from_this<IMTableRow> {
   virtual void Delete(bool isSaveToFile) = 0;
   // The row's own class, which names its table.
   virtual const RowClass& OwnRowClass() const = 0;
-};
-
-// Every model that encodes itself with the serializer.
-class IProtoModel {
- public:
-  virtual ~IProtoModel() = default;
-  virtual Bytes ToBytes() const = 0;
-  virtual void Overwrite(std::span<const uint8_t> data) = 0;
 };
 
 }  // namespace engine

@@ -36,16 +36,33 @@ class RowIndex {
   // store the place at once), or the stored place and false.
   std::pair<Place*, bool> try_emplace(std::string_view key) {
     reserve(size_ + 1);
-    const size_t hash = HashOf(key);
-    size_t i = hash & (capacity_ - 1);
-    for (;; i = Next(i)) {
-      Slot& slot = slots_[i];
-      if (slot.hash == kEmpty) break;
-      if (slot.hash == hash && slot.place->first == key) return {&slot.place, false};
+    return Emplace(key, HashOf(key));
+  }
+
+  // Indexes count places from first on, each under its element's key, in order. Stops at the
+  // first key already present and returns that place (the ones after it stay unindexed);
+  // returns the place after the last one when every key was new. The slots of a batch are
+  // fetched ahead so their cache misses overlap instead of costing one after another.
+  Place insert_all(Place first, size_t count) {
+    reserve(size_ + count);
+    constexpr size_t kBatch = 16;
+    Place places[kBatch];
+    size_t hashes[kBatch];
+    while (count > 0) {
+      const size_t batch = count < kBatch ? count : kBatch;
+      for (size_t j = 0; j < batch; ++j, ++first) {
+        places[j] = first;
+        hashes[j] = HashOf(first->first);
+        __builtin_prefetch(&slots_[hashes[j] & (capacity_ - 1)]);
+      }
+      for (size_t j = 0; j < batch; ++j) {
+        std::pair<Place*, bool> slot = Emplace(places[j]->first, hashes[j]);
+        if (!slot.second) return places[j];
+        *slot.first = places[j];
+      }
+      count -= batch;
     }
-    slots_[i].hash = hash;
-    ++size_;
-    return {&slots_[i].place, true};
+    return first;
   }
 
   // Takes the key out and gives its place; false when it was missing.
@@ -82,6 +99,18 @@ class RowIndex {
   static constexpr size_t kMissing = ~size_t{0};
 
   size_t Next(size_t i) const { return (i + 1) & (capacity_ - 1); }
+  // try_emplace with the key's hash, room already reserved.
+  std::pair<Place*, bool> Emplace(std::string_view key, size_t hash) {
+    size_t i = hash & (capacity_ - 1);
+    for (;; i = Next(i)) {
+      Slot& slot = slots_[i];
+      if (slot.hash == kEmpty) break;
+      if (slot.hash == hash && slot.place->first == key) return {&slot.place, false};
+    }
+    slots_[i].hash = hash;
+    ++size_;
+    return {&slots_[i].place, true};
+  }
   size_t SlotOf(std::string_view key) const {
     if (size_ == 0) return kMissing;
     const size_t hash = HashOf(key);

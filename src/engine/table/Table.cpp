@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -22,21 +21,12 @@ std::string RelativeTablePath(const ProtoBuf::ClassInfo& info) {
   return "DB/" + info.simpleName + ".table";
 }
 
-// The row's Base64 line into line, whose storage serves every row of a save.
-std::span<const uint8_t> EncodedLine(const IMTableRow& row, std::string& line) {
-  const auto* model = dynamic_cast<const IProtoModel*>(&row);
+// Appends the row's Base64 line to text; line is scratch storage that serves every row.
+void AppendEncodedLine(const RowClass& rowClass, const IMTableRow& row, std::string& line, std::string& text) {
+  const IProtoModel* model = rowClass.modelOf(row);
   if (!model) throw ProtoBuf::ProtoException("Row " + row.KeyString() + " cannot encode itself.");
   Base64EncodeInto(model->ToBytes(), line);
-  return {reinterpret_cast<const uint8_t*>(line.data()), line.size()};
-}
-
-size_t LineFeeds(std::string_view text) {
-  size_t count = 0;
-  if (text.empty()) return 0;  // its data may be null, which memchr must not see
-  for (const char* at = text.data();
-       (at = static_cast<const char*>(std::memchr(at, '\n', size_t(text.data() + text.size() - at)))); ++at)
-    ++count;
-  return count;
+  text += line;
 }
 
 void RemoveQuietly(const std::string& file) {
@@ -62,25 +52,53 @@ void Table::InitTableFromFile(const RowClass& t) {
   const std::optional<Bytes> file = FileManage::ReadBytes(path, DirectoryType::UNKNOWN);
   if (!file) return;
   const std::string_view bytes(reinterpret_cast<const char*>(file->data()), file->size());
-  Bytes row;  // one buffer for every line's bytes
-  auto load = [&](std::string_view line) {
-    if (!Base64DecodeInto(line, row))
-      throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + std::string(line));
-    if (Row value = t.toRow(ProtoBuf::Serializer::Deserialize(info, row).ptr)) {
-      const std::string key = value->KeyString();
-      Add(key, std::move(value));
-    }
-  };
   // The store writes Base64, which is ASCII: its lines are read as they are. A file that starts
   // with a byte-order mark was written by something else and is read as text, as before.
   const bool marked =
       !bytes.empty() && (bytes[0] == '\xEF' || bytes[0] == '\xFF' || bytes[0] == '\xFE' || bytes[0] == '\0');
+  Bytes row;  // one buffer for every line's bytes
+  auto decode = [&](std::string_view line) -> Row {
+    if (!Base64DecodeInto(line, row))
+      throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + std::string(line));
+    return t.toRow(ProtoBuf::Serializer::Deserialize(info, row).ptr);
+  };
   if (marked) {
-    for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) load(line);
+    for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) {
+      if (Row value = decode(line)) {
+        const std::string key = value->KeyString();
+        Add(key, std::move(value));
+      }
+    }
     return;
   }
-  tableIndex_.reserve(tableIndex_.size() + LineFeeds(bytes) + 1);
-  FileManage::ForEachLine(bytes, load);
+  // The rows go into the order first and are indexed together afterwards, which lets the
+  // index fetch its slots ahead; the table ends as adding them one by one would leave it.
+  const size_t before = table.size();
+  std::exception_ptr failure;
+  try {
+    FileManage::ForEachLine(bytes, [&](std::string_view line) {
+      if (Row value = decode(line)) {
+        std::string key = value->KeyString();
+        table.emplace_back(std::move(key), std::move(value));
+      }
+    });
+  } catch (...) {
+    failure = std::current_exception();  // the rows before the bad line stay, as they would
+  }
+  IndexAppended(before, failure);
+}
+
+void Table::IndexAppended(size_t before, std::exception_ptr failure) {
+  const size_t appended = table.size() - before;
+  const auto first = std::next(table.begin(), std::ptrdiff_t(before));
+  const auto duplicate = tableIndex_.insert_all(first, appended);
+  if (duplicate != table.end()) {
+    // A key that was already there: the rows from it on were never added.
+    const std::string key = duplicate->first;
+    table.erase(duplicate, table.end());
+    throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Table::SaveToFile() {
@@ -92,11 +110,15 @@ void Table::SaveToFile() {
   }
   bool written = true;
   try {
-    std::string line;
+    // The whole file is formed in memory and written at once: the line-file layout (a line
+    // feed between lines, none after the last) in one call instead of two per row.
+    std::string text, line;
+    text.reserve(table.size() * 24);  // about a short row's line and its line feed
     for (const Item& item : table) {
-      FileManage::AppendLineBytes(stream.get(), EncodedLine(*item.second, line));
-      if (stream->Failed()) break;
+      if (!text.empty()) text += '\n';  // as the line-file append: none before the first bytes
+      AppendEncodedLine(*rowClass_, *item.second, line, text);
     }
+    stream->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     written = !stream->Failed();
     if (written) stream->SyncToDisk();
     stream->Dispose();

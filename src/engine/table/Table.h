@@ -9,6 +9,7 @@
 // old one only when it is complete, so a crash or a failure at any moment leaves the old
 // rows or the new ones, never a mix or nothing.
 #include <charconv>
+#include <exception>
 #include <functional>
 #include <list>
 #include <locale>
@@ -137,6 +138,9 @@ class Table {
     }
   }
 
+  // Indexes the rows appended unindexed after the first `before` ones; a key already present
+  // drops the rows from it on and throws, as Add would have; otherwise failure, if any, is thrown.
+  void IndexAppended(size_t before, std::exception_ptr failure);
   const ProtoBuf::MemberDescriptor& FieldNamed(const std::string& fieldName) const;
   const void* RowObject(const IMTableRow& row) const;
   // The field's value, or std::invalid_argument when it is absent.
