@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 end = SDL_GetPerformanceCounter() + Uint64(seconds * double(frequency));
   for (Uint64 next = SDL_GetPerformanceCounter(); next < end; next += frequency / 60) {
-    for (SDL_Event e; SDL_PollEvent(&e);) {
-    }
+    for (SDL_Event e; SDL_PollEvent(&e);) {}
     SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     const Uint64 now = SDL_GetPerformanceCounter();
