@@ -5,7 +5,7 @@
 namespace game {
 
 void HeldInputDimmer::onUpdate() {
-  const QX03Manager* hub = QX03Manager::Instance();
+  const QX03Manager* hub = Hub();
   const bool held = hub && hub->moveItemNum > 0;
   if (held == dimmed_) return;  // colours change only when the gate does
   dimmed_ = held;

@@ -111,10 +111,6 @@ void QX03GamePanel::ShowLanes() {
 }
 
 void QX03GamePanel::InitGrid() {
-  if (!gridCont || !gridClone) {
-    platform::Log::Error("QX03GamePanel: no cell container or cell template, the board has no background");
-    return;
-  }
   auto& world = platform::World::Get();
   const auto children = gridCont->children();
   for (auto& child : children) world.Destroy(child.get());
@@ -135,7 +131,6 @@ void QX03GamePanel::InitPlayerData() {
 }
 
 void QX03GamePanel::RemoveItems() {
-  if (!itemCont) return;
   const auto children = itemCont->children();
   for (auto& child : children) {
     if (auto* item = child->GetComponent<QX03GameItem>()) {
@@ -149,10 +144,6 @@ void QX03GamePanel::RemoveItems() {
 }
 
 QX03GameItem* QX03GamePanel::CreateItem(const rules::Lane& lane, float x) {
-  if (!itemClone || !itemCont) {
-    platform::Log::Error("QX03GamePanel: no piece template or piece container, the deal has no piece");
-    return nullptr;
-  }
   platform::SceneObject* copy = platform::World::Get().Instantiate(*itemClone->gameObject(), itemCont.get());
   copy->SetActive(true);
   copy->localScale = platform::Vec3::One();
@@ -200,11 +191,10 @@ GameItemType_QX03 QX03GamePanel::GetItemType(GameItemType_QX03 value) {
 
 void QX03GamePanel::InitEaseItem() {
   ShowDeal(rules::FixedDeal(lineNum, gridNum, 1));
-  QX03Manager* hub = Hub();
-  if (hub && hub->novicePanel)
+  if (QX03Manager* hub = Hub())
     hub->novicePanel->OnShow();
   else
-    platform::Log::Error("QX03GamePanel: no tutorial panel to show");
+    platform::Log::Error("QX03GamePanel: no game manager to show the tutorial");
   SlideHome();
 }
 
@@ -228,8 +218,8 @@ void QX03GamePanel::SlideHome() {
 
 void QX03GamePanel::SlideTo(float y) {
   QX03Manager* hub = Hub();
-  if (!GameCont || !hub) {
-    platform::Log::Error("QX03GamePanel: no board container to slide");
+  if (!hub) {
+    platform::Log::Error("QX03GamePanel: no game manager to hold the board while it slides");
     return;
   }
   gcHold_ = hub->TakeHold();
@@ -255,7 +245,7 @@ void QX03GamePanel::StopGameAnimations() {
   for (auto& slot : playerItems)
     if (slot) slot->StopDialog();
   // The failure notice or the restart question belongs to the game that is going away.
-  if (hub && hub->messageBox) hub->messageBox->OnHide();
+  if (hub) hub->messageBox->OnHide();
 }
 
 }  // namespace game

@@ -108,7 +108,7 @@ bool QX03GamePanel::CheckGameResult() {
   if (playerNum < maxPlayerNum) return false;
   // The board stands still under the result panel: nothing of this game runs on.
   StopGameAnimations();
-  if (QX03Manager* hub = QX03Manager::Instance()) hub->OnGameOver(playerCmpNum > 0);
+  if (QX03Manager* hub = Hub()) hub->OnGameOver(playerCmpNum > 0);
   return true;
 }
 

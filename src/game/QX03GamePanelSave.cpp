@@ -18,7 +18,7 @@ namespace game {
 
 QX03SavedGame QX03GamePanel::Snapshot() const {
   QX03SavedGame saved;
-  const QX03Manager* hub = QX03Manager::Instance();
+  const QX03Manager* hub = Hub();
   saved.diff = static_cast<std::int32_t>(nowDiff);
   saved.gridNum = gridNum;
   saved.lineNum = lineNum;
@@ -88,8 +88,8 @@ void QX03GamePanel::Resume(const QX03SavedGame& saved) {
   ShowLanes();
   InitGrid();
   if (hint) hint->SetHintsLeft(saved.hintsLeft);
-  QX03Manager* hub = QX03Manager::Instance();
-  if (saved.noviceIndex >= 0 && hub && hub->novicePanel) hub->novicePanel->ShowAt(saved.noviceIndex, saved.noviceStep);
+  QX03Manager* hub = Hub();
+  if (saved.noviceIndex >= 0 && hub) hub->novicePanel->ShowAt(saved.noviceIndex, saved.noviceStep);
   if (!platform::Random::LoadState(*saved.generator))
     platform::Log::Error(
         "QX03GamePanel: the saved game's random state does not load; play goes on with the current one");

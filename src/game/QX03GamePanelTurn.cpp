@@ -84,17 +84,17 @@ bool QX03GamePanel::OnCheckEvent() {
 void QX03GamePanel::ShowFailureNotice() {
   platform::Log::Info("不检查结果");
   QX03Manager* hub = Hub();
-  if (hub && hub->messageBox) {
-    platform::Ref<QX03GamePanel> self(this);
-    hub->messageBox->Show(
-        services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
-        [self] {
-          if (self) self->OnRefreshItem();
-        });
-  } else {
-    platform::Log::Error("QX03GamePanel: no message box for the failure notice, dealing anew");
+  if (!hub) {
+    platform::Log::Error("QX03GamePanel: no game manager for the failure notice, dealing anew");
     OnRefreshItem();
+    return;
   }
+  platform::Ref<QX03GamePanel> self(this);
+  hub->messageBox->Show(
+      services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
+      [self] {
+        if (self) self->OnRefreshItem();
+      });
 }
 
 void QX03GamePanel::AddScore() {
@@ -155,9 +155,9 @@ void QX03GamePanel::OnHomeBtnEvent() {
 void QX03GamePanel::OnRefreshBtnEvent() {
   services::PlayButtonClick();
   QX03Manager* hub = Hub();
-  if (!hub || !hub->messageBox) {
-    platform::Log::Error("QX03GamePanel: no message box for the restart question, restarting at once");
-    OnRestartConfirmed();
+  if (!hub) {
+    // A restart resets the hub's score and count: without it there is nothing to restart.
+    platform::Log::Error("QX03GamePanel: no game manager, the restart button does nothing");
     return;
   }
   platform::Ref<QX03GamePanel> self(this);

@@ -137,15 +137,8 @@ void QX03PlayerItem::ShowDialog(std::function<void()> callback) {
   // A remark replacing one still running takes over its place on the count, not a second hold.
   StopDialog();
   dialogHold_ = Hub()->TakeHold();
-  SetShown(dialogObj, true);
-  if (dialogTxt && data) dialogTxt->text = QX03NPCManager::Instance()->GetNpsDialog(data->headIndex, data->State());
-  if (!dialogObj) {
-    platform::Log::Error("QX03PlayerItem: no speech bubble, the remark ends at once");
-    QX03Manager::Hold hold = std::exchange(dialogHold_, {});
-    if (callback) callback();
-    Hub()->Release(hold);
-    return;
-  }
+  dialogObj->SetActive(true);
+  if (data) dialogTxt->text = QX03NPCManager::Instance()->GetNpsDialog(data->headIndex, data->State());
   dialogTW = platform::tween::ScaleTo(dialogObj.get(), 1.0f, kRemarkSeconds).OnComplete([this, callback] {
     // The hold is given back once the handler has run.
     QX03Manager::Hold hold = std::exchange(dialogHold_, {});

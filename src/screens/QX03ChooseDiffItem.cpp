@@ -33,17 +33,13 @@ void QX03ChooseDiffItem::SetScore(int score) {
 
 void QX03ChooseDiffItem::OnClickEvent() {
   services::PlayButtonClick();
-  game::QX03Manager* hub = game::QX03Manager::Instance();
+  game::QX03Manager* hub = game::Hub();
   if (!hub) {
     platform::Log::Error("QX03ChooseDiffItem: no game manager in the scene");
     return;
   }
   if (isOpen) {
     hub->OnStartGame(diff);
-    return;
-  }
-  if (!hub->messageBox) {
-    platform::Log::Error("QX03ChooseDiffItem: no message box for the locked notice");
     return;
   }
   hub->messageBox->Show(

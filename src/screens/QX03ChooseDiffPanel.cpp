@@ -23,7 +23,7 @@ void QX03ChooseDiffPanel::OnShow() {
 void QX03ChooseDiffPanel::OnCloseBtn() {
   OnHide();
   services::PlayButtonClick();
-  if (auto* hub = game::QX03Manager::Instance())
+  if (auto* hub = game::Hub())
     hub->OnBackHomePage();
   else
     platform::Log::Error("QX03ChooseDiffPanel: no game manager to go home with");

@@ -38,11 +38,10 @@ void QX03HelpPanel::OnShow() {
 void QX03HelpPanel::OnCloseBtnEvent() {
   services::PlayButtonClick();
   OnHide();
-  game::QX03Manager* hub = game::QX03Manager::Instance();
-  if (hub && hub->startPanel)
+  if (game::QX03Manager* hub = game::Hub())
     hub->startPanel->OnShow();
   else
-    platform::Log::Error("QX03HelpPanel: no start screen to go back to");
+    platform::Log::Error("QX03HelpPanel: no game manager to go back to the start screen with");
 }
 
 }  // namespace screens
