@@ -18,18 +18,16 @@ std::string QX03ChooseDiffItem::TitleKey(GameDiff_QX03 diff) {
 
 void QX03ChooseDiffItem::InitLanguage() {
   const auto* texts = services::QX03LanguageManager::Instance();
-  if (title01) title01->text = texts->GetString(TitleKey(diff));
-  if (title02) title02->text = texts->GetString("得分", ":");
+  title01->text = texts->GetString(TitleKey(diff));
+  title02->text = texts->GetString("得分", ":");
 }
 
 void QX03ChooseDiffItem::SetOpenState(bool value) {
-  if (LockBg) LockBg->SetActive(!value);
+  LockBg->SetActive(!value);
   isOpen = value;
 }
 
-void QX03ChooseDiffItem::SetScore(int score) {
-  if (scoreTxt) scoreTxt->text = score <= 0 ? std::string() : std::to_string(score);
-}
+void QX03ChooseDiffItem::SetScore(int score) { scoreTxt->text = score <= 0 ? std::string() : std::to_string(score); }
 
 void QX03ChooseDiffItem::OnClickEvent() {
   services::PlayButtonClick();

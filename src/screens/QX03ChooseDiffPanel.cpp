@@ -13,7 +13,6 @@ void QX03ChooseDiffPanel::OnShow() {
   const int unlocked = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
   for (size_t i = 0; i < itemList.size(); ++i) {
     QX03ChooseDiffItem* item = itemList[i].get();
-    if (!item) continue;
     item->SetScore(QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(item->diff)));
     // Easy is always open, whatever the stored index says.
     item->SetOpenState(i == 0 || unlocked >= static_cast<int>(i));

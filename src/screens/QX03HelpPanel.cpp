@@ -32,7 +32,7 @@ const char* const QX03HelpPanel::kRulesEn =
 void QX03HelpPanel::OnShow() {
   QX03UIBase::OnShow();
   const bool chinese = ShowLanguageVariant(chImg, enImg);
-  if (msgTxt) msgTxt->text = chinese ? kRulesZh : kRulesEn;
+  msgTxt->text = chinese ? kRulesZh : kRulesEn;
 }
 
 void QX03HelpPanel::OnCloseBtnEvent() {

@@ -22,7 +22,7 @@ game::QX03Manager* HubOrLog() {
 void QX03ResultPanel::OnShow() {
   QX03UIBase::OnShow();
   const game::QX03Manager* hub = game::Hub();
-  if (scoreTxt) scoreTxt->text = "+ " + std::to_string(hub ? hub->score : 0);
+  scoreTxt->text = "+ " + std::to_string(hub ? hub->score : 0);
   ShowLanguageVariant(titleCh, titleEn);
   ShowAchievements();
 }
@@ -30,21 +30,17 @@ void QX03ResultPanel::OnShow() {
 void QX03ResultPanel::ShowAchievements() {
   const game::QX03Manager* hub = game::Hub();
   const auto* texts = services::QX03LanguageManager::Instance();
-  if (auto* label = newBestTxt.get()) {
-    label->text = texts->GetString("新纪录!");
-    label->gameObject()->SetActive(hub && hub->BeatBest());
+  newBestTxt->text = texts->GetString("新纪录!");
+  newBestTxt->gameObject()->SetActive(hub && hub->BeatBest());
+  std::string names;
+  for (game::GameDiff_QX03 diff : hub ? hub->unlockedByGame : std::vector<game::GameDiff_QX03>{}) {
+    std::string name = texts->GetString(game::DiffTitleKey(diff));
+    while (!name.empty() && name.back() == ' ') name.pop_back();  // "Easy " carries a space
+    if (!names.empty()) names += services::QX03LanguageManager::IsChinese() ? "、" : ", ";
+    names += name;
   }
-  if (auto* label = unlockTxt.get()) {
-    std::string names;
-    for (game::GameDiff_QX03 diff : hub ? hub->unlockedByGame : std::vector<game::GameDiff_QX03>{}) {
-      std::string name = texts->GetString(game::DiffTitleKey(diff));
-      while (!name.empty() && name.back() == ' ') name.pop_back();  // "Easy " carries a space
-      if (!names.empty()) names += services::QX03LanguageManager::IsChinese() ? "、" : ", ";
-      names += name;
-    }
-    label->text = texts->GetString("解锁:") + names;
-    label->gameObject()->SetActive(!names.empty());
-  }
+  unlockTxt->text = texts->GetString("解锁:") + names;
+  unlockTxt->gameObject()->SetActive(!names.empty());
 }
 
 void QX03ResultPanel::MaybeShowAd(int above) {

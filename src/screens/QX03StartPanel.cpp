@@ -35,8 +35,8 @@ void QX03StartPanel::OnShow() {
 }
 
 void QX03StartPanel::InitLanguage() {
-  if (sLabel) sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
-  if (cLabel) cLabel->text = services::QX03LanguageManager::Instance()->GetString("继续游戏");
+  sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
+  cLabel->text = services::QX03LanguageManager::Instance()->GetString("继续游戏");
 }
 
 void QX03StartPanel::OnStartBtnEvent() {
