@@ -11,8 +11,7 @@ void HeldInputDimmer::onUpdate() {
   dimmed_ = held;
   if (held) undimmed_.clear();
   for (size_t i = 0; i < buttons.size(); ++i) {
-    platform::Button* button = buttons[i].get();
-    platform::Graphic* graphic = button ? button->targetGraphic.get() : nullptr;
+    platform::Graphic* graphic = buttons[i]->targetGraphic.get();
     if (held) {
       undimmed_.push_back(graphic ? graphic->color : platform::Color::White());
       if (graphic) {

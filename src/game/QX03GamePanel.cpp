@@ -56,36 +56,32 @@ void QX03GamePanel::OnStartGame(GameDiff_QX03 value) {
 }
 
 void QX03GamePanel::InitLanguage() {
-  if (titleTxt01) titleTxt01->text = Text("最高得分");
-  if (titleTxt02) titleTxt02->text = Text("当前分数");
+  titleTxt01->text = Text("最高得分");
+  titleTxt02->text = Text("当前分数");
 }
 
 void QX03GamePanel::ShowScores() {
   const QX03Manager* hub = Hub();
-  if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub ? hub->score : 0);
-  if (maxScoreTxt)
-    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+  nowScoreTxt->text = std::to_string(hub ? hub->score : 0);
+  maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
 }
 
 void QX03GamePanel::InitGameParm() {
   StopGameAnimations();
   nowPlayerId = playerNum = playerCmpNum = createPlayerNum = playerId = 0;
   gridNum = 30;
-  if (nowScoreTxt) nowScoreTxt->text = "0";
-  if (maxScoreTxt)
-    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+  nowScoreTxt->text = "0";
+  maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
   PlaceEndMarker();
-  if (GameCont) GameCont->SetLocalPosition({171, kHomeY, 0});
-  for (auto& slot : playerItems)
-    if (slot) slot->CLearAll();
+  GameCont->SetLocalPosition({171, kHomeY, 0});
+  for (auto& slot : playerItems) slot->CLearAll();
 
   const DiffParams params = ParamsOf(nowDiff);
   maxPlayerNum = params.maxPlayerNum;
   lineNum = params.lineNum;
   gridNum = params.gridNum;
-  if (failLineTF)
-    failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
-                                    QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
+  failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
+                                  QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
   if (nowDiff == GameDiff_QX03::Diff01)
     InitEaseItem();
   else
@@ -94,20 +90,20 @@ void QX03GamePanel::InitGameParm() {
   ShowLanes();
   InitGrid();
   InitPlayerData();
-  if (hint) hint->OnNewGame();
+  hint->OnNewGame();
 }
 
 void QX03GamePanel::PlaceEndMarker() {
   // Placed while gridNum is still 30: the marker stands at the same height for every difficulty.
   constexpr float kMarkerRows = 30;
-  if (endTF) endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * kMarkerRows - 580};
+  endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * kMarkerRows - 580};
 }
 
 void QX03GamePanel::ShowLanes() {
   for (size_t i = 0; i < btnList.size(); ++i)
-    if (btnList[i]) btnList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) < lineNum);
+    btnList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) < lineNum);
   for (size_t i = 0; i < lockList.size(); ++i)
-    if (lockList[i]) lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
+    lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
 }
 
 void QX03GamePanel::InitGrid() {
@@ -176,7 +172,7 @@ void QX03GamePanel::OnRefreshItem() {
 
 int QX03GamePanel::ServedPatience() const {
   for (const auto& slot : playerItems)
-    if (slot && slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
+    if (slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
   return rules::kNoLimit;
 }
 
@@ -242,8 +238,7 @@ void QX03GamePanel::StopGameAnimations() {
   OnGCTweenerCmpEvent();
   QX03Manager* hub = Hub();
   if (hub) hub->StopCmpEffects();
-  for (auto& slot : playerItems)
-    if (slot) slot->StopDialog();
+  for (auto& slot : playerItems) slot->StopDialog();
   // The failure notice or the restart question belongs to the game that is going away.
   if (hub) hub->messageBox->OnHide();
 }

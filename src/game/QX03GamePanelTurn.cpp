@@ -52,7 +52,7 @@ void QX03GamePanel::OnStepBtnEvent(int value) {
 
 void QX03GamePanel::UpdateAllItemEvent() {
   QX03Manager* hub = Hub();
-  if (hint) hint->StopShow();
+  hint->StopShow();
   for (auto& item : itemList)
     if (item) item->OnNextEvent(hub->TakeHold());
   // A line formed in the step in which the served customer runs out is not scored.
@@ -104,9 +104,8 @@ void QX03GamePanel::AddScore() {
   QX03Manager* hub = Hub();
   hub->AddScore(sum);
   if (slot) slot->ShowScore(sum, m);
-  if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub->score);
-  if (maxScoreTxt)
-    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+  nowScoreTxt->text = std::to_string(hub->score);
+  maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
 }
 
 void QX03GamePanel::OnCmpEffectEnd() {
@@ -141,9 +140,9 @@ void QX03GamePanel::OnUpDate() {
   endStep = 0;
   const auto frames = static_cast<std::int32_t>(endImgs.size());
   endImgIndex = std::clamp(endImgIndex, 0, frames - 1);
-  if (auto& frame = endImgs[static_cast<size_t>(endImgIndex)]) frame->gameObject()->SetActive(false);
+  endImgs[static_cast<size_t>(endImgIndex)]->gameObject()->SetActive(false);
   endImgIndex = (endImgIndex + 1) % frames;
-  if (auto& frame = endImgs[static_cast<size_t>(endImgIndex)]) frame->gameObject()->SetActive(true);
+  endImgs[static_cast<size_t>(endImgIndex)]->gameObject()->SetActive(true);
 }
 
 void QX03GamePanel::OnHomeBtnEvent() {
