@@ -12,6 +12,7 @@
 #include "game/QX03PlayerItem.h"
 #include "game/ScorePopup.h"
 #include "platform/Log.h"
+#include "screens/InvitingPulse.h"
 #include "screens/QX03ChooseDiffItem.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
@@ -167,6 +168,8 @@ void CheckGameScene(const platform::World& world) {
         .Need("newBestTxt", c.newBestTxt)
         .Need("unlockTxt", c.unlockTxt);
   });
+  Each<screens::InvitingPulse>(world, "InvitingPulse",
+                               [](const screens::InvitingPulse& c, Check& check) { check.Need("pulse", c.pulse); });
   Each<screens::QX03StartPanel>(world, "QX03StartPanel", [](const screens::QX03StartPanel& c, Check& check) {
     check.Need("sLabel", c.sLabel)
         .Need("continueBtn", c.continueBtn)
