@@ -2,12 +2,18 @@
 """A windowed run of the game under Xvfb, measured from outside the game.
 
 Each run starts the game in a fresh data folder with the frame probe preloaded, lets the splash
-play, then: the still start screen (idle CPU), help opened and closed, a game started (the board
-of the first difficulty) and left still (idle CPU), and quits. It reports the median over runs of:
+play, then: the start screen once its invitation pulse has rested (idle CPU), help opened and
+closed, a game started (the first difficulty's board with its tutorial) and left alone, and
+quits. It reports the median over runs of:
   - CPU of the whole process (every thread, the GL driver's too) on the still start screen and
-    on the still board, in % of one core;
+    on the board, in % of one core. A board is never still: its end marker changes frame every
+    five frames and the served customer's mark blinks without end, so it is set beside the
+    baseline's moving picture rather than the still-screen goal;
   - peak anonymous memory (RssAnon, sampled every 10 ms) and peak RSS (VmHWM);
   - the longest frame after the splash and the time to the first present (frame probe).
+Beside them, the baseline: a bare SDL2 window of the same size (skewers_bare_window) with the
+same probe, for its first present and its CPU while it moves one full-window picture at 60
+frames a second: the floor of the game's first present and of any moving screen on this display.
 
     bench/window/window_bench.py --build build [--runs 3] [--idle 10]
 """
@@ -24,7 +30,6 @@ import time
 
 GOALS = {  # figure: (goal, lower is better)
     "idle CPU, start screen (%)": 3,
-    "idle CPU, board (%)": 3,
     "peak RssAnon (MB)": 60,
     "longest frame after the splash (ms)": 33,
     "first present (ms)": 100,
@@ -102,7 +107,7 @@ def one_run(build, display, idle):
         while state["scene"] == "Boot" and state["frame"] < 5000:
             splash_over_after = time.monotonic()  # the frame begun after this may load the scene
             state = game.run("frames 1")
-        game.run("wait 1")
+        game.run("wait 3")  # the start button invites for 2.4 s, then the screen is still
         figures = {"idle CPU, start screen (%)": game.idle_cpu(idle)}
         game.run("press Help")
         game.run("wait 1")
@@ -111,7 +116,7 @@ def one_run(build, display, idle):
         game.run("wait 1")
         game.run("press Diff01")
         game.run("wait 3")
-        figures["idle CPU, board (%)"] = game.idle_cpu(idle)
+        figures["CPU, board (%)"] = game.idle_cpu(idle)
         peak_rss_kb = game.quit()
         with open(probe_out) as f:
             probe = json.load(f)
@@ -122,6 +127,27 @@ def one_run(build, display, idle):
         figures["longest frame after the splash (ms)"] = max(after)
         figures["first present (ms)"] = probe["firstPresentMs"]
         return figures, probe
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def bare_window_run(build, display, idle):
+    """The baseline's first present and its CPU while moving, in the same conditions."""
+    work = tempfile.mkdtemp(prefix="skewers-window-bench-bare-")
+    probe_out = os.path.join(work, "probe.json")
+    try:
+        env = dict(os.environ, DISPLAY=display, SKEWERS_FRAME_PROBE=probe_out,
+                   LD_PRELOAD=os.path.join(build, "bench", "window", "libskewers_frame_probe.so"))
+        proc = subprocess.Popen([os.path.join(build, "bench", "window", "skewers_bare_window"), str(idle + 2)],
+                                env=env, stderr=subprocess.DEVNULL)
+        time.sleep(1)
+        before, start = cpu_seconds(proc.pid), time.monotonic()
+        time.sleep(idle)
+        cpu = 100 * (cpu_seconds(proc.pid) - before) / (time.monotonic() - start)
+        proc.wait(timeout=30)
+        with open(probe_out) as f:
+            probe = json.load(f)
+        return {"baseline: CPU, bare window moving (%)": cpu, "baseline: first present (ms)": probe["firstPresentMs"]}
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -142,6 +168,7 @@ def main():
         runs = []
         for i in range(args.runs):
             figures, probe = one_run(build, display, args.idle)
+            figures.update(bare_window_run(build, display, args.idle))
             print(f"run {i + 1}: " + ", ".join(f"{k} {v:.1f}" for k, v in figures.items()) +
                   f"; slowest frames {probe['slowestMs'][:5]}", flush=True)
             runs.append(figures)

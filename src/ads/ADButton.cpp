@@ -43,12 +43,10 @@ void ADButton::OnAdResult(AdShowResult result) {
 }
 
 void ADButton::OnNoAd() {
-  game::QX03Manager* manager = game::QX03Manager::Instance();
-  screens::QX03MessageBox* box = manager ? manager->messageBox.get() : nullptr;
-  if (box)
-    box->Show(services::QX03LanguageManager::Instance()->GetString(kNoAdKey), nullptr);
+  if (game::QX03Manager* hub = game::Hub())
+    hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(kNoAdKey), nullptr);
   else
-    platform::Log::Error("ADButton: no message box in the scene to say that no ad is available");
+    platform::Log::Error("ADButton: no game manager to say that no ad is available");
   if (onError) onError();
 }
 

@@ -16,19 +16,15 @@ float TopOnCanvas(const platform::SceneObject& object) {
 void BelowWindowMarkers::onUpdate() {
   const QX03GamePanel* panel = board.get();
   const platform::SceneObject* view = window.get();
-  if (!panel || !view) return;
   const float windowBottom = platform::CanvasBounds(view->LocalToWorld(), view->LocalRect()).y;
   for (size_t lane = 0; lane < markers.size(); ++lane) {
     platform::Image* marker = markers[lane].get();
-    if (!marker) continue;
     const QX03GameItem* piece = lane < panel->itemList.size() ? panel->itemList[lane].get() : nullptr;
     const platform::Image* art = piece ? piece->img.get() : nullptr;
     const bool below =
         art && static_cast<std::int32_t>(lane) < panel->lineNum && TopOnCanvas(*art->gameObject()) < windowBottom;
     if (marker->gameObject()->activeSelf() != below) marker->gameObject()->SetActive(below);
-    if (platform::Image* icon = lane < icons.size() ? icons[lane].get() : nullptr;
-        below && icon && icon->sprite != art->sprite)
-      icon->sprite = art->sprite;
+    if (below && lane < icons.size() && icons[lane]->sprite != art->sprite) icons[lane]->sprite = art->sprite;
   }
 }
 

@@ -5,14 +5,13 @@
 namespace game {
 
 void HeldInputDimmer::onUpdate() {
-  const QX03Manager* hub = QX03Manager::Instance();
+  const QX03Manager* hub = Hub();
   const bool held = hub && hub->moveItemNum > 0;
   if (held == dimmed_) return;  // colours change only when the gate does
   dimmed_ = held;
   if (held) undimmed_.clear();
   for (size_t i = 0; i < buttons.size(); ++i) {
-    platform::Button* button = buttons[i].get();
-    platform::Graphic* graphic = button ? button->targetGraphic.get() : nullptr;
+    platform::Graphic* graphic = buttons[i]->targetGraphic.get();
     if (held) {
       undimmed_.push_back(graphic ? graphic->color : platform::Color::White());
       if (graphic) {

@@ -2,7 +2,6 @@
 
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
-#include "platform/Log.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -15,34 +14,21 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr int kTurns = 4;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kStarEndScale = 0.01f;
-
-void SetShown(platform::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void QX003CmpEffect::OnRePlay(platform::Vec3 pos, std::function<void()> action) {
   endPos = pos;
   callBack = std::move(action);
-  const QX03Manager* hub = QX03Manager::Instance();
-  const QX03GamePanel* board = hub ? hub->gamePanel.get() : nullptr;
-  for (size_t i = 0; i < resultListImgs.size(); ++i)
-    if (resultListImgs[i] && board && i < board->resultItemList.size())
-      resultListImgs[i]->sprite = hub->GetResultSprite(board->resultItemList[i]);
-  if (sizeTF) sizeTF->localScale = {2, 2, 2};
-  if (resultTF) {
-    SetShown(resultTF.get(), false);
-    resultTF->SetLocalPosition({0, 0, 0});
+  if (const QX03Manager* hub = Hub()) {
+    const QX03GamePanel& board = *hub->gamePanel.get();
+    for (size_t i = 0; i < resultListImgs.size() && i < board.resultItemList.size(); ++i)
+      resultListImgs[i]->sprite = hub->GetResultSprite(board.resultItemList[i]);
   }
-  if (startImg) {
-    SetShown(startImg->gameObject(), false);
-    startImg->gameObject()->localRotation = 0;
-  }
-  if (!qiuImg) {
-    platform::Log::Error("QX003CmpEffect: no burst image, the show starts at its second phase");
-    OnStenEvent();
-    return;
-  }
+  sizeTF->localScale = {2, 2, 2};
+  resultTF->SetActive(false);
+  resultTF->SetLocalPosition({0, 0, 0});
+  startImg->gameObject()->SetActive(false);
+  startImg->gameObject()->localRotation = 0;
   qiuImg->gameObject()->localScale = platform::Vec3::One();
   qiuImg->color = platform::Color::White();
   platform::tween::ScaleTo(qiuImg->gameObject(), kBurstScale, kBurstSeconds);
@@ -52,33 +38,22 @@ void QX003CmpEffect::OnRePlay(platform::Vec3 pos, std::function<void()> action) 
 }
 
 void QX003CmpEffect::OnStenEvent() {
-  SetShown(resultTF.get(), true);
-  if (!startImg) {
-    platform::Log::Error("QX003CmpEffect: no star image, the skewer leaves at once");
-    OnNextStepEvent02();
-    return;
-  }
-  SetShown(startImg->gameObject(), true);
+  resultTF->SetActive(true);
+  startImg->gameObject()->SetActive(true);
   platform::tween::RotateLocal(startImg->gameObject(), 180, kTurnSeconds, platform::RotateMode::Shortest)
       .SetEase(platform::Ease::Linear)
       .SetLoops(kTurns, platform::LoopType::Restart)
       .OnComplete([this] { OnNextStepEvent02(); });
 }
 
-platform::Tween QX003CmpEffect::Fly() {
-  // The flight paces the last two phases, so without a skewer it still runs as a timer.
-  if (!resultTF) return platform::tween::Timer(gameObject(), kFlySeconds);
-  return platform::tween::MoveLocal(resultTF.get(), endPos, kFlySeconds);
-}
+platform::Tween QX003CmpEffect::Fly() { return platform::tween::MoveLocal(resultTF.get(), endPos, kFlySeconds); }
 
 void QX003CmpEffect::OnNextStepEvent02() {
-  SetShown(stars.get(), false);
+  stars->SetActive(false);
   Fly().OnComplete([this] { OnWaitEvent(); });
-  if (startImg) {
-    platform::tween::RotateLocal(startImg->gameObject(), 180, kFlySeconds, platform::RotateMode::Shortest);
-    platform::tween::ScaleTo(startImg->gameObject(), kStarEndScale, kFlySeconds);
-  }
-  if (sizeTF) platform::tween::ScaleTo(sizeTF.get(), 1.0f, kFlySeconds);
+  platform::tween::RotateLocal(startImg->gameObject(), 180, kFlySeconds, platform::RotateMode::Shortest);
+  platform::tween::ScaleTo(startImg->gameObject(), kStarEndScale, kFlySeconds);
+  platform::tween::ScaleTo(sizeTF.get(), 1.0f, kFlySeconds);
 }
 
 void QX003CmpEffect::OnWaitEvent() {

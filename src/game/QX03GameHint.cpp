@@ -28,7 +28,6 @@ std::string QX03GameHint::MovesText(size_t presses) {
 }
 
 std::optional<rules::Plan> QX03GameHint::Plan() const {
-  if (!board) return std::nullopt;
   return rules::Solve(board->RulesBoard(), board->ServedPatience());
 }
 
@@ -39,13 +38,13 @@ void QX03GameHint::SetHintsLeft(int value) {
 }
 
 void QX03GameHint::ShowCount() {
-  if (countTxt) countTxt->text = std::to_string(hintsLeft);
-  if (adObj) adObj->SetActive(hintsLeft <= 0);
+  countTxt->text = std::to_string(hintsLeft);
+  adObj->SetActive(hintsLeft <= 0);
 }
 
 void QX03GameHint::OnHintBtnEvent() {
   services::PlayButtonClick();
-  QX03Manager* hub = QX03Manager::Instance();
+  QX03Manager* hub = Hub();
   if (!hub || !hub->isClick() || hintsLeft <= 0) return;
   StopShow();
   const std::optional<rules::Plan> plan = Plan();
@@ -61,9 +60,8 @@ void QX03GameHint::OnHintBtnEvent() {
   platform::SceneObject* target = nullptr;
   if (first == "Next") {
     target = nextBtn.get();
-  } else if (board) {
-    const auto lane = static_cast<size_t>(plan->front().lane);
-    if (lane < board->btnList.size() && board->btnList[lane]) target = board->btnList[lane]->gameObject();
+  } else if (const auto lane = static_cast<size_t>(plan->front().lane); lane < board->btnList.size()) {
+    target = board->btnList[lane]->gameObject();
   }
   if (target)
     Pulse(target);
@@ -74,7 +72,7 @@ void QX03GameHint::OnHintBtnEvent() {
 
 void QX03GameHint::OnAdWatched() {
   SetHintsLeft(hintsLeft + 1);
-  if (QX03Manager* hub = QX03Manager::Instance()) hub->MarkChanged();
+  if (QX03Manager* hub = Hub()) hub->MarkChanged();
   OnHintBtnEvent();
 }
 
@@ -89,10 +87,6 @@ void QX03GameHint::Pulse(platform::SceneObject* target) {
 }
 
 void QX03GameHint::ShowTip(const std::string& text) {
-  if (!tipObj || !tipTxt) {
-    platform::Log::Error("QX03GameHint: no tip plate to say \"" + text + "\"");
-    return;
-  }
   tipTxt->text = text;
   tipObj->SetActive(true);
   platform::Ref<QX03GameHint> self(this);
@@ -111,7 +105,7 @@ void QX03GameHint::StopShow() {
   pulsed_ = {};
   if (tipTweener) tipTweener->Kill();
   tipTweener.reset();
-  if (tipObj) tipObj->SetActive(false);
+  tipObj->SetActive(false);
 }
 
 }  // namespace game

@@ -31,14 +31,12 @@ void QX03GameItem::Show(const rules::Lane& value, float x) {
   endPos = pos;
   if (lane.kind >= 1 && lane.kind <= kItemTypeCount) score = lane.score();
   const platform::SpritePtr sprite = Hub() ? Hub()->GetTypeSprite(itemType) : nullptr;
-  if (img) img->sprite = sprite;
+  img->sprite = sprite;
   ReadLane();
-  if (nextImg) {
-    nextImg->sprite = sprite;
-    platform::Color shadow = img ? img->color : platform::Color::White();
-    shadow.a = kShadowAlpha;
-    nextImg->color = shadow;
-  }
+  nextImg->sprite = sprite;
+  platform::Color shadow = img->color;
+  shadow.a = kShadowAlpha;
+  nextImg->color = shadow;
   ShowStep();
   WarningEffect();
 }
@@ -51,25 +49,23 @@ void QX03GameItem::ReadLane() {
 }
 
 void QX03GameItem::PlaceShadow() {
-  if (!nextImg) return;
   // The shadow marks the landing row; a landing at or past the fail line shows on the fail row,
   // in the flames, where the player can see that this jump fails the deal.
   float rows = stepNum;
-  if (const QX03Manager* hub = Hub(); hub && hub->gamePanel)
+  if (const QX03Manager* hub = Hub())
     rows = std::clamp(static_cast<float>(hub->gamePanel->gridNum) - nowPos, 0.0f, stepNum);
   nextImg->gameObject()->SetLocalPosition({0, rows * QX03GameConfig::moveStep, 0});
 }
 
 void QX03GameItem::ShowStep() {
   const std::string text = std::to_string(nowStep);
-  if (stepTxt) stepTxt->text = text;
-  if (stepTxt2) stepTxt2->text = text;
+  stepTxt->text = text;
+  stepTxt2->text = text;
 }
 
 void QX03GameItem::WarningEffect() {
   if (tweener) tweener->Kill();
   tweener.reset();
-  if (!img) return;
   img->gameObject()->localScale = platform::Vec3::One();
   if (nowStep == 1)
     tweener =

@@ -56,36 +56,32 @@ void QX03GamePanel::OnStartGame(GameDiff_QX03 value) {
 }
 
 void QX03GamePanel::InitLanguage() {
-  if (titleTxt01) titleTxt01->text = Text("最高得分");
-  if (titleTxt02) titleTxt02->text = Text("当前分数");
+  titleTxt01->text = Text("最高得分");
+  titleTxt02->text = Text("当前分数");
 }
 
 void QX03GamePanel::ShowScores() {
   const QX03Manager* hub = Hub();
-  if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub ? hub->score : 0);
-  if (maxScoreTxt)
-    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+  nowScoreTxt->text = std::to_string(hub ? hub->score : 0);
+  maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
 }
 
 void QX03GamePanel::InitGameParm() {
   StopGameAnimations();
   nowPlayerId = playerNum = playerCmpNum = createPlayerNum = playerId = 0;
   gridNum = 30;
-  if (nowScoreTxt) nowScoreTxt->text = "0";
-  if (maxScoreTxt)
-    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+  nowScoreTxt->text = "0";
+  maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
   PlaceEndMarker();
-  if (GameCont) GameCont->SetLocalPosition({171, kHomeY, 0});
-  for (auto& slot : playerItems)
-    if (slot) slot->CLearAll();
+  GameCont->SetLocalPosition({171, kHomeY, 0});
+  for (auto& slot : playerItems) slot->CLearAll();
 
   const DiffParams params = ParamsOf(nowDiff);
   maxPlayerNum = params.maxPlayerNum;
   lineNum = params.lineNum;
   gridNum = params.gridNum;
-  if (failLineTF)
-    failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
-                                    QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
+  failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
+                                  QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
   if (nowDiff == GameDiff_QX03::Diff01)
     InitEaseItem();
   else
@@ -94,27 +90,23 @@ void QX03GamePanel::InitGameParm() {
   ShowLanes();
   InitGrid();
   InitPlayerData();
-  if (hint) hint->OnNewGame();
+  hint->OnNewGame();
 }
 
 void QX03GamePanel::PlaceEndMarker() {
   // Placed while gridNum is still 30: the marker stands at the same height for every difficulty.
   constexpr float kMarkerRows = 30;
-  if (endTF) endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * kMarkerRows - 580};
+  endTF->anchoredPosition = {-172, QX03GameConfig::moveStep * kMarkerRows - 580};
 }
 
 void QX03GamePanel::ShowLanes() {
   for (size_t i = 0; i < btnList.size(); ++i)
-    if (btnList[i]) btnList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) < lineNum);
+    btnList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) < lineNum);
   for (size_t i = 0; i < lockList.size(); ++i)
-    if (lockList[i]) lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
+    lockList[i]->gameObject()->SetActive(static_cast<std::int32_t>(i) >= lineNum);
 }
 
 void QX03GamePanel::InitGrid() {
-  if (!gridCont || !gridClone) {
-    platform::Log::Error("QX03GamePanel: no cell container or cell template, the board has no background");
-    return;
-  }
   auto& world = platform::World::Get();
   const auto children = gridCont->children();
   for (auto& child : children) world.Destroy(child.get());
@@ -135,7 +127,6 @@ void QX03GamePanel::InitPlayerData() {
 }
 
 void QX03GamePanel::RemoveItems() {
-  if (!itemCont) return;
   const auto children = itemCont->children();
   for (auto& child : children) {
     if (auto* item = child->GetComponent<QX03GameItem>()) {
@@ -149,10 +140,6 @@ void QX03GamePanel::RemoveItems() {
 }
 
 QX03GameItem* QX03GamePanel::CreateItem(const rules::Lane& lane, float x) {
-  if (!itemClone || !itemCont) {
-    platform::Log::Error("QX03GamePanel: no piece template or piece container, the deal has no piece");
-    return nullptr;
-  }
   platform::SceneObject* copy = platform::World::Get().Instantiate(*itemClone->gameObject(), itemCont.get());
   copy->SetActive(true);
   copy->localScale = platform::Vec3::One();
@@ -185,7 +172,7 @@ void QX03GamePanel::OnRefreshItem() {
 
 int QX03GamePanel::ServedPatience() const {
   for (const auto& slot : playerItems)
-    if (slot && slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
+    if (slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
   return rules::kNoLimit;
 }
 
@@ -200,11 +187,10 @@ GameItemType_QX03 QX03GamePanel::GetItemType(GameItemType_QX03 value) {
 
 void QX03GamePanel::InitEaseItem() {
   ShowDeal(rules::FixedDeal(lineNum, gridNum, 1));
-  QX03Manager* hub = Hub();
-  if (hub && hub->novicePanel)
+  if (QX03Manager* hub = Hub())
     hub->novicePanel->OnShow();
   else
-    platform::Log::Error("QX03GamePanel: no tutorial panel to show");
+    platform::Log::Error("QX03GamePanel: no game manager to show the tutorial");
   SlideHome();
 }
 
@@ -228,8 +214,8 @@ void QX03GamePanel::SlideHome() {
 
 void QX03GamePanel::SlideTo(float y) {
   QX03Manager* hub = Hub();
-  if (!GameCont || !hub) {
-    platform::Log::Error("QX03GamePanel: no board container to slide");
+  if (!hub) {
+    platform::Log::Error("QX03GamePanel: no game manager to hold the board while it slides");
     return;
   }
   gcHold_ = hub->TakeHold();
@@ -252,10 +238,9 @@ void QX03GamePanel::StopGameAnimations() {
   OnGCTweenerCmpEvent();
   QX03Manager* hub = Hub();
   if (hub) hub->StopCmpEffects();
-  for (auto& slot : playerItems)
-    if (slot) slot->StopDialog();
+  for (auto& slot : playerItems) slot->StopDialog();
   // The failure notice or the restart question belongs to the game that is going away.
-  if (hub && hub->messageBox) hub->messageBox->OnHide();
+  if (hub) hub->messageBox->OnHide();
 }
 
 }  // namespace game

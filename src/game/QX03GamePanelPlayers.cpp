@@ -21,7 +21,7 @@ void QX03GamePanel::CreatePlayer(bool isNow) {
 
 void QX03GamePanel::ShowPlayer(const std::shared_ptr<QX03PlayerData>& value) {
   for (auto& slot : playerItems) {
-    if (!slot || !slot->isNull()) continue;
+    if (!slot->isNull()) continue;
     slot->SetData(value);
     slot->SetNow(nowPlayerId == value->id());
     return;
@@ -31,7 +31,7 @@ void QX03GamePanel::ShowPlayer(const std::shared_ptr<QX03PlayerData>& value) {
 
 bool QX03GamePanel::TryRefreshPlayer(const QX03PlayerData& value) {
   if (createPlayerNum >= maxPlayerNum) return false;
-  if (std::none_of(playerItems.begin(), playerItems.end(), [](const auto& slot) { return slot && slot->isNull(); }))
+  if (std::none_of(playerItems.begin(), playerItems.end(), [](const auto& slot) { return slot->isNull(); }))
     return false;
   if (!rules::CallsNext(value.nowHp, GameDraw())) return false;
   CreatePlayer(false);
@@ -40,19 +40,18 @@ bool QX03GamePanel::TryRefreshPlayer(const QX03PlayerData& value) {
 
 QX03PlayerItem* QX03GamePanel::GetNowPlayerItem() {
   for (auto& slot : playerItems)
-    if (slot && slot->data && slot->data->id() == nowPlayerId) return slot.get();
+    if (slot->data && slot->data->id() == nowPlayerId) return slot.get();
   platform::Log::Info("没找到当前接待的客:" + std::to_string(nowPlayerId));
   return nullptr;
 }
 
 bool QX03GamePanel::IsNoPlayer() const {
-  return std::all_of(playerItems.begin(), playerItems.end(), [](const auto& slot) { return !slot || slot->isNull(); });
+  return std::all_of(playerItems.begin(), playerItems.end(), [](const auto& slot) { return slot->isNull(); });
 }
 
 bool QX03GamePanel::OnRefreshPlayState() {
   bool servedRanOut = false;
   for (auto& slot : playerItems) {
-    if (!slot) continue;
     const bool served = slot->data && slot->data->id() == nowPlayerId;
     const bool ranOut = slot->UpdateState(-1);
     if (served) servedRanOut = ranOut;
@@ -67,7 +66,7 @@ void QX03GamePanel::OnNextPlayerEvent() {
   ++playerCmpNum;
   if (CheckGameResult()) return;
   for (auto& slot : playerItems) {
-    if (slot && slot->data && slot->data->id() == nowPlayerId) {
+    if (slot->data && slot->data->id() == nowPlayerId) {
       const QX03PlayerData served = *slot->data;
       PlayerHappyLeave(served);
       break;
@@ -79,14 +78,14 @@ void QX03GamePanel::OnNextPlayerEvent() {
 void QX03GamePanel::PlayerHappyLeave(const QX03PlayerData& value) {
   nowPlayerId = kNoPlayer;
   for (auto& slot : playerItems) {
-    if (!slot || !slot->data) continue;
+    if (!slot->data) continue;
     if (slot->data->id() == value.id())
       slot->CLearAll();
     else
       nowPlayerId = std::min(nowPlayerId, slot->data->id());
   }
   for (auto& slot : playerItems)
-    if (slot && slot->data) slot->SetNow(slot->data->id() == nowPlayerId);
+    if (slot->data) slot->SetNow(slot->data->id() == nowPlayerId);
   if (nowDiff == GameDiff_QX03::Diff01)
     InitEaseItem02();
   else
@@ -98,9 +97,9 @@ void QX03GamePanel::PlayerLeave() {
   if (CheckGameResult()) return;
   nowPlayerId = kNoPlayer;
   for (auto& slot : playerItems)
-    if (slot && slot->data) nowPlayerId = std::min(nowPlayerId, slot->data->id());
+    if (slot->data) nowPlayerId = std::min(nowPlayerId, slot->data->id());
   for (auto& slot : playerItems)
-    if (slot && slot->data) slot->SetNow(slot->data->id() == nowPlayerId);
+    if (slot->data) slot->SetNow(slot->data->id() == nowPlayerId);
   InitItem();
 }
 
@@ -108,7 +107,7 @@ bool QX03GamePanel::CheckGameResult() {
   if (playerNum < maxPlayerNum) return false;
   // The board stands still under the result panel: nothing of this game runs on.
   StopGameAnimations();
-  if (QX03Manager* hub = QX03Manager::Instance()) hub->OnGameOver(playerCmpNum > 0);
+  if (QX03Manager* hub = Hub()) hub->OnGameOver(playerCmpNum > 0);
   return true;
 }
 

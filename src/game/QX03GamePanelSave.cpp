@@ -18,7 +18,7 @@ namespace game {
 
 QX03SavedGame QX03GamePanel::Snapshot() const {
   QX03SavedGame saved;
-  const QX03Manager* hub = QX03Manager::Instance();
+  const QX03Manager* hub = Hub();
   saved.diff = static_cast<std::int32_t>(nowDiff);
   saved.gridNum = gridNum;
   saved.lineNum = lineNum;
@@ -73,11 +73,10 @@ void QX03GamePanel::Resume(const QX03SavedGame& saved) {
   const float lockY = QX03GameConfig::moveStep * QX03GameConfig::lockLine;
   for (auto& item : itemList)
     if (item) item->offsetY = std::max(0.0f, item->gameObject()->localPosition().y - lockY);
-  if (GameCont) GameCont->SetLocalPosition({171, kHomeY + std::min(0.0f, ScrollTarget()), 0});
+  GameCont->SetLocalPosition({171, kHomeY + std::min(0.0f, ScrollTarget()), 0});
 
   for (size_t i = 0; i < playerItems.size(); ++i) {
     const auto& slot = playerItems[i];
-    if (!slot) continue;
     slot->CLearAll();
     const std::int32_t* c = &(*saved.customers)[i * QX03SavedGame::kCustomerFields];
     if (c[0] == 0) continue;
@@ -87,9 +86,9 @@ void QX03GamePanel::Resume(const QX03SavedGame& saved) {
   }
   ShowLanes();
   InitGrid();
-  if (hint) hint->SetHintsLeft(saved.hintsLeft);
-  QX03Manager* hub = QX03Manager::Instance();
-  if (saved.noviceIndex >= 0 && hub && hub->novicePanel) hub->novicePanel->ShowAt(saved.noviceIndex, saved.noviceStep);
+  hint->SetHintsLeft(saved.hintsLeft);
+  QX03Manager* hub = Hub();
+  if (saved.noviceIndex >= 0 && hub) hub->novicePanel->ShowAt(saved.noviceIndex, saved.noviceStep);
   if (!platform::Random::LoadState(*saved.generator))
     platform::Log::Error(
         "QX03GamePanel: the saved game's random state does not load; play goes on with the current one");

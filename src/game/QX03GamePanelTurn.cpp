@@ -52,7 +52,7 @@ void QX03GamePanel::OnStepBtnEvent(int value) {
 
 void QX03GamePanel::UpdateAllItemEvent() {
   QX03Manager* hub = Hub();
-  if (hint) hint->StopShow();
+  hint->StopShow();
   for (auto& item : itemList)
     if (item) item->OnNextEvent(hub->TakeHold());
   // A line formed in the step in which the served customer runs out is not scored.
@@ -84,17 +84,17 @@ bool QX03GamePanel::OnCheckEvent() {
 void QX03GamePanel::ShowFailureNotice() {
   platform::Log::Info("不检查结果");
   QX03Manager* hub = Hub();
-  if (hub && hub->messageBox) {
-    platform::Ref<QX03GamePanel> self(this);
-    hub->messageBox->Show(
-        services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
-        [self] {
-          if (self) self->OnRefreshItem();
-        });
-  } else {
-    platform::Log::Error("QX03GamePanel: no message box for the failure notice, dealing anew");
+  if (!hub) {
+    platform::Log::Error("QX03GamePanel: no game manager for the failure notice, dealing anew");
     OnRefreshItem();
+    return;
   }
+  platform::Ref<QX03GamePanel> self(this);
+  hub->messageBox->Show(
+      services::QX03LanguageManager::Instance()->GetString("很抱歉,你未能成功串成,趁顾客离开之前赶快重新开始吧!"),
+      [self] {
+        if (self) self->OnRefreshItem();
+      });
 }
 
 void QX03GamePanel::AddScore() {
@@ -104,9 +104,8 @@ void QX03GamePanel::AddScore() {
   QX03Manager* hub = Hub();
   hub->AddScore(sum);
   if (slot) slot->ShowScore(sum, m);
-  if (nowScoreTxt) nowScoreTxt->text = std::to_string(hub->score);
-  if (maxScoreTxt)
-    maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+  nowScoreTxt->text = std::to_string(hub->score);
+  maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
 }
 
 void QX03GamePanel::OnCmpEffectEnd() {
@@ -141,9 +140,9 @@ void QX03GamePanel::OnUpDate() {
   endStep = 0;
   const auto frames = static_cast<std::int32_t>(endImgs.size());
   endImgIndex = std::clamp(endImgIndex, 0, frames - 1);
-  if (auto& frame = endImgs[static_cast<size_t>(endImgIndex)]) frame->gameObject()->SetActive(false);
+  endImgs[static_cast<size_t>(endImgIndex)]->gameObject()->SetActive(false);
   endImgIndex = (endImgIndex + 1) % frames;
-  if (auto& frame = endImgs[static_cast<size_t>(endImgIndex)]) frame->gameObject()->SetActive(true);
+  endImgs[static_cast<size_t>(endImgIndex)]->gameObject()->SetActive(true);
 }
 
 void QX03GamePanel::OnHomeBtnEvent() {
@@ -155,9 +154,9 @@ void QX03GamePanel::OnHomeBtnEvent() {
 void QX03GamePanel::OnRefreshBtnEvent() {
   services::PlayButtonClick();
   QX03Manager* hub = Hub();
-  if (!hub || !hub->messageBox) {
-    platform::Log::Error("QX03GamePanel: no message box for the restart question, restarting at once");
-    OnRestartConfirmed();
+  if (!hub) {
+    // A restart resets the hub's score and count: without it there is nothing to restart.
+    platform::Log::Error("QX03GamePanel: no game manager, the restart button does nothing");
     return;
   }
   platform::Ref<QX03GamePanel> self(this);

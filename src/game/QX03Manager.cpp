@@ -23,18 +23,6 @@ namespace game {
 
 namespace {
 constexpr const char* kSaveProblemNotice = "进度无法保存";
-
-template <class Panel>
-void Show(const platform::Ref<Panel>& panel) {
-  if (panel)
-    panel->OnShow();
-  else
-    platform::Log::Error("QX03Manager: a panel to show is missing from the scene");
-}
-template <class Panel>
-void Hide(const platform::Ref<Panel>& panel) {
-  if (panel) panel->OnHide();
-}
 }  // namespace
 
 void QX03Manager::onCreate() { instance_ = platform::Ref<QX03Manager>(this); }
@@ -43,11 +31,10 @@ void QX03Manager::onStart() {
   // The player learns once per run when progress cannot be kept (unreadable file, folder that
   // cannot be written, full disk): the game goes on either way.
   platform::PlayerPrefs::OnSaveProblem([] {
-    auto* hub = Instance();
-    if (hub && hub->messageBox)
+    if (QX03Manager* hub = Hub())
       hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(kSaveProblemNotice), nullptr);
     else
-      platform::Log::Error("QX03Manager: no message box to say that progress cannot be saved");
+      platform::Log::Error("QX03Manager: no game manager to say that progress cannot be saved");
   });
 }
 
@@ -83,19 +70,18 @@ void QX03Manager::ResetCount() {
 }
 
 void QX03Manager::OnChooseDifficulty() {
-  Hide(startPanel);
-  Show(chooseDiffPanel);
+  startPanel->OnHide();
+  chooseDiffPanel->OnShow();
 }
 
 void QX03Manager::OnStartGame(GameDiff_QX03 type) {
   score = 0;
   nowDiff = type;
   ResetCount();
-  Hide(chooseDiffPanel);
-  Show(gamePanel);
+  chooseDiffPanel->OnHide();
+  gamePanel->OnShow();
   // The tutorial belongs to Easy games only; the Easy set-up shows it again.
-  Hide(novicePanel);
-  if (!gamePanel) return;
+  novicePanel->OnHide();
   gamePanel->nowDiff = type;
   gamePanel->InitGameParm();
   inGame_ = true;
@@ -104,22 +90,22 @@ void QX03Manager::OnStartGame(GameDiff_QX03 type) {
 
 void QX03Manager::LeaveBoard() {
   EndSavedGame();
-  if (gamePanel) gamePanel->StopGameAnimations();
-  Hide(novicePanel);
-  Hide(gamePanel);
+  gamePanel->StopGameAnimations();
+  novicePanel->OnHide();
+  gamePanel->OnHide();
 }
 
 void QX03Manager::OnBackHomePage() {
   LeaveBoard();
-  Show(startPanel);
+  startPanel->OnShow();
 }
 
 void QX03Manager::OnBackChoosePanel() {
   LeaveBoard();
-  Show(chooseDiffPanel);
+  chooseDiffPanel->OnShow();
 }
 
-void QX03Manager::OnShowHelpPanel() { Show(helpPanel); }
+void QX03Manager::OnShowHelpPanel() { helpPanel->OnShow(); }
 
 void QX03Manager::OnGameOver(bool isOpen) {
   EndSavedGame();
@@ -133,16 +119,12 @@ void QX03Manager::OnGameOver(bool isOpen) {
     for (int entry = stored + 1; entry <= std::min(reached, kDiffCount - 1); ++entry)
       unlockedByGame.push_back(static_cast<GameDiff_QX03>(entry + 1));
   }
-  Show(resultPanel);
+  resultPanel->OnShow();
 }
 
-void QX03Manager::OnNextStepEvent() {
-  if (novicePanel) novicePanel->OnNextStep();
-}
+void QX03Manager::OnNextStepEvent() { novicePanel->OnNextStep(); }
 
-void QX03Manager::OnMoveGrid() {
-  if (gamePanel) gamePanel->OnMoveGrid();
-}
+void QX03Manager::OnMoveGrid() { gamePanel->OnMoveGrid(); }
 
 void QX03Manager::AddScore(std::int32_t value) {
   const int diff = static_cast<int>(nowDiff);
@@ -155,11 +137,6 @@ void QX03Manager::AddScore(std::int32_t value) {
 void QX03Manager::CreateCmpEffect(platform::Vec3 endPos, std::function<void()> action) {
   Release(cmpEffectHold_);  // one effect at a time: its hold keeps every step that could make another away
   cmpEffectHold_ = TakeHold();
-  if (!cmpEffectClone || !effectCont) {
-    platform::Log::Error("QX03Manager: no completion effect in the scene, the skewer reaches its customer at once");
-    if (action) action();
-    return;
-  }
   platform::SceneObject* copy = platform::World::Get().Instantiate(*cmpEffectClone->gameObject(), effectCont.get());
   copy->SetActive(true);
   copy->localScale = platform::Vec3::One();
@@ -169,11 +146,9 @@ void QX03Manager::CreateCmpEffect(platform::Vec3 endPos, std::function<void()> a
 }
 
 void QX03Manager::StopCmpEffects() {
-  if (effectCont) {
-    const auto children = effectCont->children();
-    for (auto& child : children)
-      if (child->GetComponent<QX003CmpEffect>()) platform::World::Get().Destroy(child.get());
-  }
+  const auto children = effectCont->children();
+  for (auto& child : children)
+    if (child->GetComponent<QX003CmpEffect>()) platform::World::Get().Destroy(child.get());
   Release(cmpEffectHold_);
 }
 

@@ -3,7 +3,6 @@
 #include "game/QX03Manager.h"
 #include "game/QX03SavedGame.h"
 #include "game/SavedGameFile.h"
-#include "platform/Log.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03NovicePanel.h"
 #include "screens/QX03StartPanel.h"
@@ -26,27 +25,21 @@ void QX03Manager::EndSavedGame() {
   if (SavedGameFile::Exists()) SavedGameFile::Delete();
 }
 
-bool QX03Manager::HasSavedGame() const {
-  return gamePanel && SavedGameFile::Read(gamePanel->playerItems.size()).has_value();
-}
+bool QX03Manager::HasSavedGame() const { return SavedGameFile::Read(gamePanel->playerItems.size()).has_value(); }
 
 void QX03Manager::OnContinueGame() {
-  if (!gamePanel) {
-    platform::Log::Error("QX03Manager: no board to continue the saved game on");
-    return;
-  }
   const std::optional<QX03SavedGame> saved = SavedGameFile::Read(gamePanel->playerItems.size());
   if (!saved) {
     // Gone or unreadable since the start screen was shown: it offers Start only now.
-    if (startPanel) startPanel->OnShow();
+    startPanel->OnShow();
     return;
   }
   score = saved->score;
   nowDiff = static_cast<GameDiff_QX03>(saved->diff);
   ResetCount();
-  if (startPanel) startPanel->OnHide();
-  if (chooseDiffPanel) chooseDiffPanel->OnHide();
-  if (novicePanel) novicePanel->OnHide();
+  startPanel->OnHide();
+  chooseDiffPanel->OnHide();
+  novicePanel->OnHide();
   gamePanel->OnShow();
   gamePanel->Resume(*saved);
   inGame_ = true;

@@ -19,7 +19,6 @@ QX03GamePanel* Board() { return Hub() ? Hub()->gamePanel.get() : nullptr; }
 
 template <class T>
 void SetShown(const platform::Ref<T>& ref, bool shown) {
-  if (!ref) return;
   if constexpr (std::is_same_v<T, platform::SceneObject>)
     ref->SetActive(shown);
   else
@@ -38,30 +37,28 @@ void QX03PlayerItem::StopTween(std::optional<platform::Tween>& tween) {
 
 void QX03PlayerItem::ShowFace(int state) {
   facePath = FacePath(data->headIndex, state);
-  if (headImg && Hub()) headImg->sprite = Hub()->GetSpriteOfPath(facePath);
+  if (Hub()) headImg->sprite = Hub()->GetSpriteOfPath(facePath);
 }
 
 void QX03PlayerItem::ShowPatience() {
-  if (hpTxt) hpTxt->text = data ? std::to_string(data->nowHp) : "";
-  if (hpBar) {
-    SetShown(hpBar, data != nullptr);
-    if (data && data->maxHp() > 0)
-      hpBar->fillAmount = std::clamp(static_cast<float>(data->nowHp) / static_cast<float>(data->maxHp()), 0.0f, 1.0f);
-    if (const int band = data ? data->hpScale() : 0; band >= 1 && band <= static_cast<int>(hpBarColors.size()))
-      hpBar->color = hpBarColors[static_cast<size_t>(band - 1)];
-  }
+  hpTxt->text = data ? std::to_string(data->nowHp) : "";
+  SetShown(hpBar, data != nullptr);
+  if (data && data->maxHp() > 0)
+    hpBar->fillAmount = std::clamp(static_cast<float>(data->nowHp) / static_cast<float>(data->maxHp()), 0.0f, 1.0f);
+  if (const int band = data ? data->hpScale() : 0; band >= 1 && band <= static_cast<int>(hpBarColors.size()))
+    hpBar->color = hpBarColors[static_cast<size_t>(band - 1)];
 }
 
 void QX03PlayerItem::SetData(std::shared_ptr<QX03PlayerData> value) {
   data = std::move(value);
   SetShown(hpTxt, false);
   SetShown(dialogObj, false);
-  if (headImg) headImg->SetEnabled(true);
+  headImg->SetEnabled(true);
   ShowFace(1);
   Arrive();
   ShowPatience();
-  if (nowImg) nowImg->color = platform::Color::White();
-  if (warningImg) warningImg->color = platform::Color::White();
+  nowImg->color = platform::Color::White();
+  warningImg->color = platform::Color::White();
   SetShown(warningImg, false);
   isCreateNewPlay = false;
   isNull_ = false;
@@ -72,7 +69,7 @@ void QX03PlayerItem::SetNow(bool isNow) {
   if (data && rules::InWarning(data->nowHp)) return;  // a customer in warning shows no mark
   SetShown(nowImg, isNow);
   if (isNow) {
-    if (!nowTweener && nowImg)
+    if (!nowTweener)
       nowTweener = platform::tween::Fade(nowImg.get(), kMarkBlinkAlpha, kMarkBlinkSeconds)
                        .SetLoops(-1, platform::LoopType::Yoyo);
   } else {
@@ -82,7 +79,7 @@ void QX03PlayerItem::SetNow(bool isNow) {
 
 void QX03PlayerItem::ShowWarning() {
   if (isSelf) SetShown(nowImg, false);
-  if (!warningTweener && warningImg) {
+  if (!warningTweener) {
     SetShown(warningImg, true);
     warningTweener = platform::tween::Fade(warningImg.get(), kMarkBlinkAlpha, kWarningBlinkSeconds)
                          .SetLoops(-1, platform::LoopType::Yoyo);
@@ -123,7 +120,7 @@ void QX03PlayerItem::ShowResult() {
   }
   QX03GamePanel* board = Board();
   for (size_t i = 0; i < resultListImgs.size(); ++i) {
-    if (!resultListImgs[i] || !board || i >= board->resultItemList.size() || !Hub()) continue;
+    if (!board || i >= board->resultItemList.size() || !Hub()) continue;
     resultListImgs[i]->sprite = Hub()->GetResultSprite(board->resultItemList[i]);
   }
   SetShown(resultTF, true);
@@ -137,15 +134,8 @@ void QX03PlayerItem::ShowDialog(std::function<void()> callback) {
   // A remark replacing one still running takes over its place on the count, not a second hold.
   StopDialog();
   dialogHold_ = Hub()->TakeHold();
-  SetShown(dialogObj, true);
-  if (dialogTxt && data) dialogTxt->text = QX03NPCManager::Instance()->GetNpsDialog(data->headIndex, data->State());
-  if (!dialogObj) {
-    platform::Log::Error("QX03PlayerItem: no speech bubble, the remark ends at once");
-    QX03Manager::Hold hold = std::exchange(dialogHold_, {});
-    if (callback) callback();
-    Hub()->Release(hold);
-    return;
-  }
+  dialogObj->SetActive(true);
+  if (data) dialogTxt->text = QX03NPCManager::Instance()->GetNpsDialog(data->headIndex, data->State());
   dialogTW = platform::tween::ScaleTo(dialogObj.get(), 1.0f, kRemarkSeconds).OnComplete([this, callback] {
     // The hold is given back once the handler has run.
     QX03Manager::Hold hold = std::exchange(dialogHold_, {});
@@ -165,13 +155,10 @@ void QX03PlayerItem::LeaveEvent() {
   if (QX03GamePanel* board = Board()) board->PlayerLeave();
 }
 
-void QX03PlayerItem::ShowScore(int points, int multiplier) {
-  if (ScorePopup* popup = scorePopup.get()) popup->Show(points, multiplier);
-}
+void QX03PlayerItem::ShowScore(int points, int multiplier) { scorePopup->Show(points, multiplier); }
 
 void QX03PlayerItem::Arrive() {
   StopTween(arriveTween_);
-  if (!headImg) return;
   platform::SceneObject* face = headImg->gameObject();
   face->localScale = platform::Vec3::One();
   arriveTween_ = platform::tween::ScaleTo(face, 0.2f, kArriveSeconds).From().SetEase(platform::Ease::OutBack);
@@ -179,7 +166,7 @@ void QX03PlayerItem::Arrive() {
 
 void QX03PlayerItem::Leave() {
   platform::Image* ghost = leavingImg.get();
-  if (!ghost || !headImg || !headImg->enabled() || !headImg->sprite) return;
+  if (!headImg->enabled() || !headImg->sprite) return;
   StopTween(leaveMove_);
   StopTween(leaveFade_);
   platform::SceneObject* object = ghost->gameObject();
@@ -196,16 +183,16 @@ void QX03PlayerItem::Leave() {
 }
 
 void QX03PlayerItem::CLearAll() {
-  if (ScorePopup* popup = scorePopup.get()) popup->Hide();
+  scorePopup->Hide();
   Leave();
   StopTween(arriveTween_);
-  if (headImg) headImg->gameObject()->localScale = platform::Vec3::One();
+  headImg->gameObject()->localScale = platform::Vec3::One();
   StopTween(nowTweener);
   StopTween(warningTweener);
   StopDialog();
-  if (warningImg) warningImg->color = platform::Color::White();
-  if (nowImg) nowImg->color = platform::Color::White();
-  if (headImg) headImg->SetEnabled(false);
+  warningImg->color = platform::Color::White();
+  nowImg->color = platform::Color::White();
+  headImg->SetEnabled(false);
   SetShown(dialogObj, false);
   SetShown(resultTF, false);
   SetShown(nowImg, false);
@@ -213,7 +200,7 @@ void QX03PlayerItem::CLearAll() {
   data.reset();
   facePath.clear();
   ShowPatience();
-  if (hpTxt) hpTxt->text = "";
+  hpTxt->text = "";
   isCreateNewPlay = false;
   isSelf = false;
   isNull_ = true;

@@ -10,16 +10,12 @@ void ScorePopup::Show(int points, int multiplier) {
   if (!home_) home_ = object->localPosition();
   object->SetLocalPosition(*home_);
   object->SetActive(true);
-  if (auto* label = pointsTxt.get()) {
-    label->text = "+" + std::to_string(points);
-    label->color.a = 1;
-    fadePoints_ = platform::tween::Fade(label, 0, kSeconds / 2).SetDelay(kSeconds / 2);
-  }
-  if (auto* label = multiplierTxt.get()) {
-    label->text = "×" + std::to_string(multiplier);
-    label->color.a = 1;
-    fadeMultiplier_ = platform::tween::Fade(label, 0, kSeconds / 2).SetDelay(kSeconds / 2);
-  }
+  pointsTxt->text = "+" + std::to_string(points);
+  pointsTxt->color.a = 1;
+  fadePoints_ = platform::tween::Fade(pointsTxt.get(), 0, kSeconds / 2).SetDelay(kSeconds / 2);
+  multiplierTxt->text = "×" + std::to_string(multiplier);
+  multiplierTxt->color.a = 1;
+  fadeMultiplier_ = platform::tween::Fade(multiplierTxt.get(), 0, kSeconds / 2).SetDelay(kSeconds / 2);
   platform::Ref<ScorePopup> self(this);
   rise_ = platform::tween::MoveLocal(object, {home_->x, home_->y + kRise, home_->z}, kSeconds)
               .SetEase(platform::Ease::OutQuad)

@@ -6,10 +6,10 @@
 
 namespace screens {
 
-// Shows or hides the object a component sits on; a missing reference is skipped.
+// Shows or hides the object a component sits on.
 template <class T>
 void SetShown(const platform::Ref<T>& target, bool shown) {
-  if (target) target->gameObject()->SetActive(shown);
+  target->gameObject()->SetActive(shown);
 }
 
 // The Chinese variant shown and the English one hidden, then swapped under English. True when

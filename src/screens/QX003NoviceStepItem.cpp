@@ -24,7 +24,7 @@ void QX003NoviceStepItem::OnAutoNextStep() {
 
 void QX003NoviceStepItem::OnAutoStepCmp() {
   StopWait();
-  if (auto* hub = game::QX03Manager::Instance()) hub->OnNextStepEvent();
+  if (auto* hub = game::Hub()) hub->OnNextStepEvent();
 }
 
 }  // namespace screens

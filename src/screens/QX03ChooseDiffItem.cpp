@@ -18,32 +18,26 @@ std::string QX03ChooseDiffItem::TitleKey(GameDiff_QX03 diff) {
 
 void QX03ChooseDiffItem::InitLanguage() {
   const auto* texts = services::QX03LanguageManager::Instance();
-  if (title01) title01->text = texts->GetString(TitleKey(diff));
-  if (title02) title02->text = texts->GetString("得分", ":");
+  title01->text = texts->GetString(TitleKey(diff));
+  title02->text = texts->GetString("得分", ":");
 }
 
 void QX03ChooseDiffItem::SetOpenState(bool value) {
-  if (LockBg) LockBg->SetActive(!value);
+  LockBg->SetActive(!value);
   isOpen = value;
 }
 
-void QX03ChooseDiffItem::SetScore(int score) {
-  if (scoreTxt) scoreTxt->text = score <= 0 ? std::string() : std::to_string(score);
-}
+void QX03ChooseDiffItem::SetScore(int score) { scoreTxt->text = score <= 0 ? std::string() : std::to_string(score); }
 
 void QX03ChooseDiffItem::OnClickEvent() {
   services::PlayButtonClick();
-  game::QX03Manager* hub = game::QX03Manager::Instance();
+  game::QX03Manager* hub = game::Hub();
   if (!hub) {
     platform::Log::Error("QX03ChooseDiffItem: no game manager in the scene");
     return;
   }
   if (isOpen) {
     hub->OnStartGame(diff);
-    return;
-  }
-  if (!hub->messageBox) {
-    platform::Log::Error("QX03ChooseDiffItem: no message box for the locked notice");
     return;
   }
   hub->messageBox->Show(

@@ -13,7 +13,6 @@ void QX03ChooseDiffPanel::OnShow() {
   const int unlocked = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
   for (size_t i = 0; i < itemList.size(); ++i) {
     QX03ChooseDiffItem* item = itemList[i].get();
-    if (!item) continue;
     item->SetScore(QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(item->diff)));
     // Easy is always open, whatever the stored index says.
     item->SetOpenState(i == 0 || unlocked >= static_cast<int>(i));
@@ -23,7 +22,7 @@ void QX03ChooseDiffPanel::OnShow() {
 void QX03ChooseDiffPanel::OnCloseBtn() {
   OnHide();
   services::PlayButtonClick();
-  if (auto* hub = game::QX03Manager::Instance())
+  if (auto* hub = game::Hub())
     hub->OnBackHomePage();
   else
     platform::Log::Error("QX03ChooseDiffPanel: no game manager to go home with");

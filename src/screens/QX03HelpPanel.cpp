@@ -32,17 +32,16 @@ const char* const QX03HelpPanel::kRulesEn =
 void QX03HelpPanel::OnShow() {
   QX03UIBase::OnShow();
   const bool chinese = ShowLanguageVariant(chImg, enImg);
-  if (msgTxt) msgTxt->text = chinese ? kRulesZh : kRulesEn;
+  msgTxt->text = chinese ? kRulesZh : kRulesEn;
 }
 
 void QX03HelpPanel::OnCloseBtnEvent() {
   services::PlayButtonClick();
   OnHide();
-  game::QX03Manager* hub = game::QX03Manager::Instance();
-  if (hub && hub->startPanel)
+  if (game::QX03Manager* hub = game::Hub())
     hub->startPanel->OnShow();
   else
-    platform::Log::Error("QX03HelpPanel: no start screen to go back to");
+    platform::Log::Error("QX03HelpPanel: no game manager to go back to the start screen with");
 }
 
 }  // namespace screens

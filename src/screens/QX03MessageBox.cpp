@@ -6,11 +6,9 @@
 namespace screens {
 
 namespace {
-void SetShown(const platform::Ref<platform::Button>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
+void SetShown(const platform::Ref<platform::Button>& button, bool shown) { button->gameObject()->SetActive(shown); }
 void SetText(const platform::Ref<platform::Label>& label, const std::string& key) {
-  if (label) label->text = services::QX03LanguageManager::Instance()->GetString(key);
+  label->text = services::QX03LanguageManager::Instance()->GetString(key);
 }
 void Run(const QX03MessageBox::Action& action) {
   if (action) action();
@@ -18,7 +16,7 @@ void Run(const QX03MessageBox::Action& action) {
 }  // namespace
 
 void QX03MessageBox::Show(const std::string& value, Action action) {
-  if (msgTxt) msgTxt->text = value;
+  msgTxt->text = value;
   callBack = std::move(action);
   SetShown(okBtn, true);
   SetShown(enterBtn, false);
@@ -28,7 +26,7 @@ void QX03MessageBox::Show(const std::string& value, Action action) {
 }
 
 void QX03MessageBox::Show(const std::string& value, Action eFun, Action cFun) {
-  if (msgTxt) msgTxt->text = value;
+  msgTxt->text = value;
   eCallBack = std::move(eFun);
   cCallBack = std::move(cFun);
   SetShown(okBtn, false);

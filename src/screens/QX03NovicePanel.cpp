@@ -8,9 +8,7 @@
 namespace screens {
 
 namespace {
-void SetText(const platform::Ref<platform::Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
+void SetText(const platform::Ref<platform::Label>& label, const std::string& text) { label->text = text; }
 }  // namespace
 
 void QX03NovicePanel::InitLanguage() {
@@ -34,8 +32,7 @@ void QX03NovicePanel::InitLanguage() {
 
 void QX03NovicePanel::HideEveryStep() {
   for (const auto* list : {&stepItemList, &stepItemList2})
-    for (const auto& item : *list)
-      if (item) item->OnHide();
+    for (const auto& item : *list) item->OnHide();
 }
 
 void QX03NovicePanel::OnShow() {
@@ -43,11 +40,10 @@ void QX03NovicePanel::OnShow() {
   // A restart may come while a step of the last game is on view or still waiting.
   HideEveryStep();
   for (const auto* list : {&stepItemList, &stepItemList2})
-    for (const auto& item : *list)
-      if (item) item->StopWait();
+    for (const auto& item : *list) item->StopWait();
   step = 0;
   index = 0;
-  if (!stepItemList.empty() && stepItemList.front()) stepItemList.front()->OnShow();
+  if (!stepItemList.empty()) stepItemList.front()->OnShow();
 }
 
 void QX03NovicePanel::ShowAt(int listIndex, int listStep) {
@@ -56,8 +52,7 @@ void QX03NovicePanel::ShowAt(int listIndex, int listStep) {
   index = listIndex == 1 ? 1 : 0;
   step = listStep;
   const auto& list = nowList();
-  if (step >= 0 && step < static_cast<int>(list.size()) && list[static_cast<size_t>(step)])
-    list[static_cast<size_t>(step)]->OnShow();
+  if (step >= 0 && step < static_cast<int>(list.size())) list[static_cast<size_t>(step)]->OnShow();
 }
 
 void QX03NovicePanel::OnHide() {
@@ -73,10 +68,10 @@ void QX03NovicePanel::OnNextStep() {
     platform::Log::Info("已经到了最后一步");
     return;
   }
-  if (step >= 0 && list[static_cast<size_t>(step)]) list[static_cast<size_t>(step)]->OnHide();
+  if (step >= 0) list[static_cast<size_t>(step)]->OnHide();
   ++step;
   if (step < count) {
-    if (list[static_cast<size_t>(step)]) list[static_cast<size_t>(step)]->OnShow();
+    list[static_cast<size_t>(step)]->OnShow();
     return;
   }
   if (index == 0) {

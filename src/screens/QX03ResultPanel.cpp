@@ -11,7 +11,8 @@
 namespace screens {
 
 namespace {
-game::QX03Manager* Hub() {
+// The hub for a result button; none (with one log line) outside the game scene.
+game::QX03Manager* HubOrLog() {
   game::QX03Manager* hub = game::Hub();
   if (!hub) platform::Log::Error("QX03ResultPanel: no game manager in the scene");
   return hub;
@@ -20,30 +21,26 @@ game::QX03Manager* Hub() {
 
 void QX03ResultPanel::OnShow() {
   QX03UIBase::OnShow();
-  const game::QX03Manager* hub = game::QX03Manager::Instance();
-  if (scoreTxt) scoreTxt->text = "+ " + std::to_string(hub ? hub->score : 0);
+  const game::QX03Manager* hub = game::Hub();
+  scoreTxt->text = "+ " + std::to_string(hub ? hub->score : 0);
   ShowLanguageVariant(titleCh, titleEn);
   ShowAchievements();
 }
 
 void QX03ResultPanel::ShowAchievements() {
-  const game::QX03Manager* hub = game::QX03Manager::Instance();
+  const game::QX03Manager* hub = game::Hub();
   const auto* texts = services::QX03LanguageManager::Instance();
-  if (auto* label = newBestTxt.get()) {
-    label->text = texts->GetString("新纪录!");
-    label->gameObject()->SetActive(hub && hub->BeatBest());
+  newBestTxt->text = texts->GetString("新纪录!");
+  newBestTxt->gameObject()->SetActive(hub && hub->BeatBest());
+  std::string names;
+  for (game::GameDiff_QX03 diff : hub ? hub->unlockedByGame : std::vector<game::GameDiff_QX03>{}) {
+    std::string name = texts->GetString(game::DiffTitleKey(diff));
+    while (!name.empty() && name.back() == ' ') name.pop_back();  // "Easy " carries a space
+    if (!names.empty()) names += services::QX03LanguageManager::IsChinese() ? "、" : ", ";
+    names += name;
   }
-  if (auto* label = unlockTxt.get()) {
-    std::string names;
-    for (game::GameDiff_QX03 diff : hub ? hub->unlockedByGame : std::vector<game::GameDiff_QX03>{}) {
-      std::string name = texts->GetString(game::DiffTitleKey(diff));
-      while (!name.empty() && name.back() == ' ') name.pop_back();  // "Easy " carries a space
-      if (!names.empty()) names += services::QX03LanguageManager::IsChinese() ? "、" : ", ";
-      names += name;
-    }
-    label->text = texts->GetString("解锁:") + names;
-    label->gameObject()->SetActive(!names.empty());
-  }
+  unlockTxt->text = texts->GetString("解锁:") + names;
+  unlockTxt->gameObject()->SetActive(!names.empty());
 }
 
 void QX03ResultPanel::MaybeShowAd(int above) {
@@ -53,19 +50,19 @@ void QX03ResultPanel::MaybeShowAd(int above) {
 // The result buttons play no click of their own.
 void QX03ResultPanel::OnRefreshBtnEvent() {
   OnHide();
-  if (auto* hub = Hub()) hub->OnStartGame(hub->nowDiff);
+  if (auto* hub = HubOrLog()) hub->OnStartGame(hub->nowDiff);
   MaybeShowAd(kRefreshAdAbove);
 }
 
 void QX03ResultPanel::OnNextBtnEvent() {
   OnHide();
-  if (auto* hub = Hub()) hub->OnBackChoosePanel();
+  if (auto* hub = HubOrLog()) hub->OnBackChoosePanel();
   MaybeShowAd(kNextAdAbove);
 }
 
 void QX03ResultPanel::OnCloseBtnEvent() {
   OnHide();
-  if (auto* hub = Hub()) hub->OnBackHomePage();
+  if (auto* hub = HubOrLog()) hub->OnBackHomePage();
   MaybeShowAd(kCloseAdAbove);
 }
 

@@ -30,18 +30,18 @@ void QX03StartPanel::OnShow() {
   ShowSoundButtons(QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, 1) == 1);
   if (auto* sound = Sound()) sound->StartBgSound();
   ShowLanguageVariant(titleCh, titleEn);
-  const game::QX03Manager* hub = game::QX03Manager::Instance();
+  const game::QX03Manager* hub = game::Hub();
   SetShown(continueBtn, hub && hub->HasSavedGame());
 }
 
 void QX03StartPanel::InitLanguage() {
-  if (sLabel) sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
-  if (cLabel) cLabel->text = services::QX03LanguageManager::Instance()->GetString("继续游戏");
+  sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
+  cLabel->text = services::QX03LanguageManager::Instance()->GetString("继续游戏");
 }
 
 void QX03StartPanel::OnStartBtnEvent() {
   services::PlayButtonClick();
-  if (auto* hub = game::QX03Manager::Instance())
+  if (auto* hub = game::Hub())
     hub->OnChooseDifficulty();
   else
     platform::Log::Error("QX03StartPanel: no game manager to start a game with");
@@ -49,7 +49,7 @@ void QX03StartPanel::OnStartBtnEvent() {
 
 void QX03StartPanel::OnContinueBtnEvent() {
   services::PlayButtonClick();
-  if (auto* hub = game::QX03Manager::Instance())
+  if (auto* hub = game::Hub())
     hub->OnContinueGame();
   else
     platform::Log::Error("QX03StartPanel: no game manager to continue a game with");
@@ -57,10 +57,10 @@ void QX03StartPanel::OnContinueBtnEvent() {
 
 void QX03StartPanel::OnHelpBtnEvent() {
   services::PlayButtonClick();
-  game::QX03Manager* hub = game::QX03Manager::Instance();
-  if (!hub || !hub->helpPanel) {
+  game::QX03Manager* hub = game::Hub();
+  if (!hub) {
     // Staying on the start screen beats leaving the player on an empty one.
-    platform::Log::Error("QX03StartPanel: no help panel in the scene");
+    platform::Log::Error("QX03StartPanel: no game manager to show the help with");
     return;
   }
   hub->helpPanel->OnShow();

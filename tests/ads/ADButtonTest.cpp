@@ -39,7 +39,19 @@ class ADButtonTest : public ads_test::AdsTest {
     auto* boxObj = world().CreateObject("MessageBox", hub);
     boxObj->SetActive(false);
     box = boxObj->AddComponent<screens::QX03MessageBox>();
-    box->msgTxt = platform::Ref<platform::Label>(world().CreateObject("Msg", boxObj)->AddComponent<platform::Label>());
+    const auto label = [&](const char* name) {
+      return platform::Ref<platform::Label>(world().CreateObject(name, boxObj)->AddComponent<platform::Label>());
+    };
+    const auto boxButton = [&](const char* name) {
+      return platform::Ref<platform::Button>(world().CreateObject(name, boxObj)->AddComponent<platform::Button>());
+    };
+    box->msgTxt = label("Msg");
+    box->okBtn = boxButton("MsgOK");
+    box->enterBtn = boxButton("MsgEnter");
+    box->cancelBtn = boxButton("MsgCancel");
+    box->okTxt = label("OKText");
+    box->enterTxt = label("EnterText");
+    box->celTxt = label("CancelText");
     manager->messageBox = platform::Ref<screens::QX03MessageBox>(box);
 
     auto* buttonObj = world().CreateObject("AdBtn", hub);

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Button.h"
 #include "screens/GameCanvasScaler.h"
+#include "screens/InvitingPulse.h"
 #include "screens/QX003ImageScale.h"
 #include "screens/QX003ImageYOYO.h"
 #include "screens/UIExtend.h"
@@ -77,6 +78,34 @@ TEST_F(SmallEffectsTest, CanvasScalerAppliesItsRuleAgainWheneverTheScreenSizeCha
     EXPECT_GE(size.x + 0.01f, 1080.0f) << "the reference width is cut off at " << c.w << "x" << c.h;
     EXPECT_GE(size.y + 0.01f, 1920.0f) << "the reference height is cut off at " << c.w << "x" << c.h;
   }
+}
+
+// The invitation plays for its seconds each time the object comes into view, then rests at
+// size 1 with no tween left (the window has nothing to draw); leaving early still ends it.
+TEST_F(SmallEffectsTest, InvitingPulsePlaysForAWhileOnEveryVisitThenRests) {
+  SceneObject* o = MakeImageObject();
+  auto* pulse = o->AddComponent<screens::QX003ImageScale>();
+  auto* invitation = o->AddComponent<screens::InvitingPulse>();
+  invitation->pulse = Ref<screens::QX003ImageScale>(pulse);
+  const auto pulsing = [&] { return pulse->tweener.IsActive(); };
+
+  Frames(1);
+  RunFor(0.15f);
+  EXPECT_GT(o->localScale.x, 1.05f);
+  RunFor(invitation->seconds);
+  EXPECT_FALSE(pulsing());
+  EXPECT_EQ(o->localScale, Vec3::One());
+  EXPECT_EQ(world().tweens().Count(), 0u);
+
+  o->SetActive(false);
+  RunFor(1);
+  o->SetActive(true);
+  RunFor(0.15f);
+  EXPECT_TRUE(pulsing()) << "a new visit invites again";
+  o->SetActive(false);  // left before the invitation ends
+  RunFor(invitation->seconds);
+  EXPECT_FALSE(pulsing());
+  EXPECT_EQ(o->localScale, Vec3::One());
 }
 
 TEST_F(SmallEffectsTest, PulseGoesToEndSizeAndBackAndReplayRestartsMidPulse) {

@@ -135,6 +135,12 @@ class TimedSteps : public screenstest::ScreensTest {
     auto& world = platform::World::Get();
     platform::SceneObject* root = world.CreateObject("Tutorial");
     panel = root->AddComponent<screens::QX03NovicePanel>();
+    // The panel writes its step texts when it starts.
+    using Panel = screens::QX03NovicePanel;
+    for (auto text : {&Panel::step01_01Txt, &Panel::step01_02_1Txt, &Panel::step01_02_2Txt, &Panel::step01_03_1Txt,
+                      &Panel::step01_03_2Txt, &Panel::step01_04_1Txt, &Panel::step01_04_2Txt, &Panel::step02_01_1Txt,
+                      &Panel::step02_01_2Txt, &Panel::step02_02_1Txt})
+      panel->*text = platform::Ref<platform::Label>(world.CreateObject("Text", root)->AddComponent<platform::Label>());
     for (int i = 0; i < 3; ++i) {
       auto* step = world.CreateObject("Step" + std::to_string(i), root)->AddComponent<screens::QX003NoviceStepItem>();
       step->isAutoStep = i == 0;

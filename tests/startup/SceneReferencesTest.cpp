@@ -1,7 +1,14 @@
 // Every registered scene's builder sets every reference its components use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/GameRegistry.h"
+#include "game/QX003CmpEffect.h"
+#include "game/QX03GameItem.h"
+#include "game/QX03GamePanel.h"
+#include "game/QX03Manager.h"
 #include "platform/core/World.h"
 #include "startup/scenes/SceneReferences.h"
 #include "support/WorldFixture.h"
@@ -22,6 +29,29 @@ TEST_F(SceneReferencesTest, EverySceneSetsEveryReference) {
     EXPECT_TRUE(startup::refs::MissingReferences().empty())
         << name << ": " << testing::PrintToString(startup::refs::MissingReferences());
   }
+}
+
+// Components use their references unguarded, trusting this check: it must see the inactive
+// templates that copies are made from, and name what is missing.
+TEST_F(SceneReferencesTest, AnUnsetReferenceOfATemplateIsNamed) {
+  app::RegisterGame();
+  world().LoadScene("MainQX03");
+  game::QX03Manager* hub = game::Hub();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_FALSE(hub->cmpEffectClone->gameObject()->activeInHierarchy());
+  hub->cmpEffectClone->qiuImg = {};
+  hub->gamePanel->itemClone->stepTxt2 = {};
+  startup::refs::ClearMissing();
+  startup::refs::CheckGameScene(world());
+  const auto& missing = startup::refs::MissingReferences();
+  ASSERT_EQ(missing.size(), 2u) << testing::PrintToString(missing);
+  const auto named = [&](const std::string& end) {
+    return std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
+      return m.size() > end.size() && m.compare(m.size() - end.size(), end.size(), end) == 0;
+    });
+  };
+  EXPECT_TRUE(named(".qiuImg")) << testing::PrintToString(missing);
+  EXPECT_TRUE(named(".stepTxt2")) << testing::PrintToString(missing);
 }
 
 }  // namespace

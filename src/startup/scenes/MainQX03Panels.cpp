@@ -8,6 +8,7 @@
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "platform/Log.h"
+#include "screens/InvitingPulse.h"
 #include "screens/QX003ImageScale.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
@@ -61,10 +62,11 @@ platform::Button* PanelButton(const std::string& name, SceneObject* parent, Vec2
   });
 }
 
-// A gentle pulse that says "press me".
+// A gentle pulse that says "press me" for a few breaths whenever the button comes into view.
 void Pulse(platform::Button* button, float endSize) {
   auto* pulse = button->gameObject()->AddComponent<screens::QX003ImageScale>();
   pulse->endSize = endSize;
+  button->gameObject()->AddComponent<screens::InvitingPulse>()->pulse = Ref<screens::QX003ImageScale>(pulse);
 }
 }  // namespace
 

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "game/BelowWindowMarkers.h"
+#include "game/HeldInputDimmer.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "game/ScorePopup.h"
 #include "platform/Log.h"
+#include "screens/InvitingPulse.h"
 #include "screens/QX03ChooseDiffItem.h"
 #include "screens/QX03ChooseDiffPanel.h"
 #include "screens/QX03HelpPanel.h"
@@ -91,7 +95,18 @@ void CheckGameScene(const platform::World& world) {
         .NeedAll("resultListImgs", c.resultListImgs)
         .Need("dialogObj", c.dialogObj)
         .Need("dialogTxt", c.dialogTxt)
-        .Need("hpBar", c.hpBar);
+        .Need("hpBar", c.hpBar)
+        .Need("scorePopup", c.scorePopup)
+        .Need("leavingImg", c.leavingImg);
+  });
+  Each<game::ScorePopup>(world, "ScorePopup", [](const game::ScorePopup& c, Check& check) {
+    check.Need("pointsTxt", c.pointsTxt).Need("multiplierTxt", c.multiplierTxt);
+  });
+  Each<game::BelowWindowMarkers>(world, "BelowWindowMarkers", [](const game::BelowWindowMarkers& c, Check& check) {
+    check.Need("board", c.board).Need("window", c.window).NeedAll("markers", c.markers).NeedAll("icons", c.icons);
+  });
+  Each<game::HeldInputDimmer>(world, "HeldInputDimmer", [](const game::HeldInputDimmer& c, Check& check) {
+    check.NeedAll("buttons", c.buttons);
   });
   Each<game::QX003CmpEffect>(world, "QX003CmpEffect", [](const game::QX003CmpEffect& c, Check& check) {
     check.Need("stars", c.stars)
@@ -147,10 +162,18 @@ void CheckGameScene(const platform::World& world) {
         .Need("step02_02_1Txt", c.step02_02_1Txt);
   });
   Each<screens::QX03ResultPanel>(world, "QX03ResultPanel", [](const screens::QX03ResultPanel& c, Check& check) {
-    check.Need("scoreTxt", c.scoreTxt).Need("titleCh", c.titleCh).Need("titleEn", c.titleEn);
+    check.Need("scoreTxt", c.scoreTxt)
+        .Need("titleCh", c.titleCh)
+        .Need("titleEn", c.titleEn)
+        .Need("newBestTxt", c.newBestTxt)
+        .Need("unlockTxt", c.unlockTxt);
   });
+  Each<screens::InvitingPulse>(world, "InvitingPulse",
+                               [](const screens::InvitingPulse& c, Check& check) { check.Need("pulse", c.pulse); });
   Each<screens::QX03StartPanel>(world, "QX03StartPanel", [](const screens::QX03StartPanel& c, Check& check) {
     check.Need("sLabel", c.sLabel)
+        .Need("continueBtn", c.continueBtn)
+        .Need("cLabel", c.cLabel)
         .Need("sOnBtn", c.sOnBtn)
         .Need("sOffBtn", c.sOffBtn)
         .Need("titleCh", c.titleCh)

@@ -34,8 +34,9 @@ class Check {
   std::string owner_;
 };
 
-// Checks the references of every game component in the world (hub, board, pieces, customers,
-// effect, panels, sound, splash), active or not.
+// Checks the references of every game component in the world (hub, board, pieces, customers and
+// their score pop-ups, markers below the window, input dimmer, effect, panels, sound, splash),
+// active or not.
 void CheckGameScene(const platform::World& world);
 
 // Every reference found unset since the last ClearMissing, as "Owner.name".
