@@ -24,8 +24,10 @@ class MemoryStream {
   }
   void Write(const uint8_t* data, size_t size) {
     if (size == 0) return;
-    if (position_ + size > bytes_.size()) bytes_.resize(position_ + size);
-    std::memcpy(bytes_.data() + position_, data, size);
+    // Bytes over the old ones replace them; the rest are appended, never zero-filled first.
+    const size_t over = std::min(size, bytes_.size() - position_);
+    if (over != 0) std::memcpy(bytes_.data() + position_, data, over);
+    bytes_.insert(bytes_.end(), data + over, data + size);
     position_ += size;
   }
   size_t Position() const { return position_; }
