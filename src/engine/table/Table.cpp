@@ -91,7 +91,13 @@ void Table::InitTableFromFile(const RowClass& t) {
 void Table::IndexAppended(size_t before, std::exception_ptr failure) {
   const size_t appended = table.size() - before;
   const auto first = std::next(table.begin(), std::ptrdiff_t(before));
-  const auto duplicate = tableIndex_.insert_all(first, appended);
+  std::list<Item>::iterator duplicate;
+  try {
+    duplicate = tableIndex_.insert_all(first, appended);
+  } catch (...) {
+    table.erase(first, table.end());  // no room for the index: the rows are not kept unindexed
+    throw;
+  }
   if (duplicate != table.end()) {
     // A key that was already there: the rows from it on were never added.
     const std::string key = duplicate->first;
