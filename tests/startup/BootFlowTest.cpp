@@ -74,7 +74,7 @@ TEST_F(BootFlowTest, SplashEndEventLeadsToTheGameSceneWithTheSameArchives) {
 TEST_F(BootFlowTest, EveryReplayOfTheSplashShowsTheCompanyName) {
   fs::remove_all(package_ / "mainqx03");
   platform::LogCapture log;
-  auto name = [this] {
+  auto name = [] {
     std::string error;
     return platform::Driver::Dump("Canvas/Logo/NameMask", &error);
   };

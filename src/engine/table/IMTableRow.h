@@ -32,21 +32,6 @@ struct RowClass {
   const IProtoModel* (*modelOf)(const IMTableRow& row);
 };
 
-template <class T>
-const RowClass& RowClassOf() {
-  static const RowClass rowClass{&ProtoBuf::ClassOf<T>,
-                                 [](const std::shared_ptr<void>& decoded) -> std::shared_ptr<IMTableRow> {
-                                   return std::static_pointer_cast<T>(decoded);
-                                 },
-                                 [](const IMTableRow& row) -> const void* { return dynamic_cast<const T*>(&row); },
-                                 [](const IMTableRow& row) -> const IProtoModel* {
-                                   // A row of exactly T, the usual case, needs no search of the class tree.
-                                   if (typeid(row) == typeid(T)) return static_cast<const T*>(&row);
-                                   return dynamic_cast<const IProtoModel*>(&row);
-                                 }};
-  return rowClass;
-}
-
 // Rows are always owned by std::shared_ptr (make them with std::make_shared): a table holds
 // the row objects themselves, shared with whoever else refers to them.
 class IMTableRow : public std::enable_shared_from_this<IMTableRow> {
@@ -61,5 +46,21 @@ class IMTableRow : public std::enable_shared_from_this<IMTableRow> {
   // The row's own class, which names its table.
   virtual const RowClass& OwnRowClass() const = 0;
 };
+
+// The registration of row class T (its class tree searched only for rows of other classes).
+template <class T>
+const RowClass& RowClassOf() {
+  static const RowClass rowClass{&ProtoBuf::ClassOf<T>,
+                                 [](const std::shared_ptr<void>& decoded) -> std::shared_ptr<IMTableRow> {
+                                   return std::static_pointer_cast<T>(decoded);
+                                 },
+                                 [](const IMTableRow& row) -> const void* { return dynamic_cast<const T*>(&row); },
+                                 [](const IMTableRow& row) -> const IProtoModel* {
+                                   // A row of exactly T, the usual case, needs no search of the class tree.
+                                   if (typeid(row) == typeid(T)) return static_cast<const T*>(&row);
+                                   return dynamic_cast<const IProtoModel*>(&row);
+                                 }};
+  return rowClass;
+}
 
 }  // namespace engine
