@@ -3,6 +3,14 @@
 #include <string>
 
 namespace game {
+namespace {
+// A label of the pop-up shows its text at once and fades out over the last half of the rise.
+platform::Tween ShowThenFade(platform::Label& label, std::string text, float seconds) {
+  label.text = std::move(text);
+  label.color.a = 1;
+  return platform::tween::Fade(&label, 0, seconds / 2).SetDelay(seconds / 2);
+}
+}  // namespace
 
 void ScorePopup::Show(int points, int multiplier) {
   Stop();
@@ -10,12 +18,8 @@ void ScorePopup::Show(int points, int multiplier) {
   if (!home_) home_ = object->localPosition();
   object->SetLocalPosition(*home_);
   object->SetActive(true);
-  pointsTxt->text = "+" + std::to_string(points);
-  pointsTxt->color.a = 1;
-  fadePoints_ = platform::tween::Fade(pointsTxt.get(), 0, kSeconds / 2).SetDelay(kSeconds / 2);
-  multiplierTxt->text = "×" + std::to_string(multiplier);
-  multiplierTxt->color.a = 1;
-  fadeMultiplier_ = platform::tween::Fade(multiplierTxt.get(), 0, kSeconds / 2).SetDelay(kSeconds / 2);
+  fadePoints_ = ShowThenFade(*pointsTxt.get(), "+" + std::to_string(points), kSeconds);
+  fadeMultiplier_ = ShowThenFade(*multiplierTxt.get(), "×" + std::to_string(multiplier), kSeconds);
   platform::Ref<ScorePopup> self(this);
   rise_ = platform::tween::MoveLocal(object, {home_->x, home_->y + kRise, home_->z}, kSeconds)
               .SetEase(platform::Ease::OutQuad)

@@ -18,13 +18,22 @@
 
 namespace ProtoBuf {
 
+// The scalar kinds that stand for exactly one C++ type, as (kind, type): the reader's and the
+// writer's operations for each are Read<kind> and Write<kind>. Text is one more such kind; it
+// is listed apart because an absent text is written as no member at all.
+// clang-format off
+#define PROTOBUF_DIRECT_VALUES(X)                                            \
+  X(Byte, uint8_t) X(Int16, int16_t) X(Int32, int32_t) X(Int64, int64_t)     \
+  X(UInt16, uint16_t) X(UInt32, uint32_t) X(UInt64, uint64_t)                \
+  X(Single, float) X(Double, double) X(Decimal, Decimal) X(Bool, bool)       \
+  X(Char, char16_t) X(DateTime, DateTime)
+// clang-format on
+#define PROTOBUF_DIRECT_SCALARS(X) PROTOBUF_DIRECT_VALUES(X) X(String, NullableString)
+
+#define PROTOBUF_IS_DIRECT(Kind, Type) || std::is_same_v<T, Type>
 template <class T>
-inline constexpr bool kDirectScalar =
-    std::is_same_v<T, uint8_t> || std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t> ||
-    std::is_same_v<T, int64_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint32_t> ||
-    std::is_same_v<T, uint64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-    std::is_same_v<T, Decimal> || std::is_same_v<T, bool> || std::is_same_v<T, char16_t> ||
-    std::is_same_v<T, DateTime> || std::is_same_v<T, NullableString>;
+inline constexpr bool kDirectScalar = false PROTOBUF_DIRECT_SCALARS(PROTOBUF_IS_DIRECT);
+#undef PROTOBUF_IS_DIRECT
 
 template <class T>
 struct DirectType : std::bool_constant<kDirectScalar<T>> {};
@@ -46,20 +55,10 @@ struct IsOptionalSequence<std::optional<std::vector<E>>> : std::true_type {};
 template <class Visit>
 bool VisitScalar(ProtoKind kind, void* address, Visit&& visit) {
   switch (kind) {
-    case ProtoKind::Byte: visit(*static_cast<uint8_t*>(address)); return true;
-    case ProtoKind::Int16: visit(*static_cast<int16_t*>(address)); return true;
-    case ProtoKind::Int32: visit(*static_cast<int32_t*>(address)); return true;
-    case ProtoKind::Int64: visit(*static_cast<int64_t*>(address)); return true;
-    case ProtoKind::UInt16: visit(*static_cast<uint16_t*>(address)); return true;
-    case ProtoKind::UInt32: visit(*static_cast<uint32_t*>(address)); return true;
-    case ProtoKind::UInt64: visit(*static_cast<uint64_t*>(address)); return true;
-    case ProtoKind::Single: visit(*static_cast<float*>(address)); return true;
-    case ProtoKind::Double: visit(*static_cast<double*>(address)); return true;
-    case ProtoKind::Decimal: visit(*static_cast<Decimal*>(address)); return true;
-    case ProtoKind::Bool: visit(*static_cast<bool*>(address)); return true;
-    case ProtoKind::Char: visit(*static_cast<char16_t*>(address)); return true;
-    case ProtoKind::DateTime: visit(*static_cast<DateTime*>(address)); return true;
-    case ProtoKind::String: visit(*static_cast<NullableString*>(address)); return true;
+#define PROTOBUF_VISIT_SCALAR(Kind, Type) \
+  case ProtoKind::Kind: visit(*static_cast<Type*>(address)); return true;
+    PROTOBUF_DIRECT_SCALARS(PROTOBUF_VISIT_SCALAR)
+#undef PROTOBUF_VISIT_SCALAR
     default: return false;
   }
 }
@@ -67,23 +66,10 @@ bool VisitScalar(ProtoKind kind, void* address, Visit&& visit) {
 template <template <class> class Seq, class Visit>
 bool VisitSequence(ProtoKind element, void* address, Visit&& visit) {
   switch (element) {
-#define PROTOBUF_DIRECT_SEQ(Kind, E) \
-  case ProtoKind::Kind: visit(*static_cast<std::optional<Seq<E>>*>(address)); return true;
-    PROTOBUF_DIRECT_SEQ(Byte, uint8_t)
-    PROTOBUF_DIRECT_SEQ(Int16, int16_t)
-    PROTOBUF_DIRECT_SEQ(Int32, int32_t)
-    PROTOBUF_DIRECT_SEQ(Int64, int64_t)
-    PROTOBUF_DIRECT_SEQ(UInt16, uint16_t)
-    PROTOBUF_DIRECT_SEQ(UInt32, uint32_t)
-    PROTOBUF_DIRECT_SEQ(UInt64, uint64_t)
-    PROTOBUF_DIRECT_SEQ(Single, float)
-    PROTOBUF_DIRECT_SEQ(Double, double)
-    PROTOBUF_DIRECT_SEQ(Decimal, Decimal)
-    PROTOBUF_DIRECT_SEQ(Bool, bool)
-    PROTOBUF_DIRECT_SEQ(Char, char16_t)
-    PROTOBUF_DIRECT_SEQ(DateTime, DateTime)
-    PROTOBUF_DIRECT_SEQ(String, NullableString)
-#undef PROTOBUF_DIRECT_SEQ
+#define PROTOBUF_VISIT_SEQUENCE(Kind, Type) \
+  case ProtoKind::Kind: visit(*static_cast<std::optional<Seq<Type>>*>(address)); return true;
+    PROTOBUF_DIRECT_SCALARS(PROTOBUF_VISIT_SEQUENCE)
+#undef PROTOBUF_VISIT_SEQUENCE
     default: return false;
   }
 }

@@ -33,39 +33,18 @@ void RequireElementData(bool atEnd, size_t announced, size_t read) {
                          " collection elements.");
 }
 
+// A direct member's value, by the reader's operation for its type.
 template <class T>
-T ReadScalar(ProtoReader& r) {
-  if constexpr (std::is_same_v<T, uint8_t>)
-    return r.ReadByte();
-  else if constexpr (std::is_same_v<T, int16_t>)
-    return r.ReadInt16();
-  else if constexpr (std::is_same_v<T, int32_t>)
-    return r.ReadInt32();
-  else if constexpr (std::is_same_v<T, int64_t>)
-    return r.ReadInt64();
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    return r.ReadUInt16();
-  else if constexpr (std::is_same_v<T, uint32_t>)
-    return r.ReadUInt32();
-  else if constexpr (std::is_same_v<T, uint64_t>)
-    return r.ReadUInt64();
-  else if constexpr (std::is_same_v<T, float>)
-    return r.ReadSingle();
-  else if constexpr (std::is_same_v<T, double>)
-    return r.ReadDouble();
-  else if constexpr (std::is_same_v<T, Decimal>)
-    return r.ReadDecimal();
-  else if constexpr (std::is_same_v<T, bool>)
-    return r.ReadBool();
-  else if constexpr (std::is_same_v<T, char16_t>)
-    return r.ReadChar();
-  else if constexpr (std::is_same_v<T, DateTime>)
-    return r.ReadDateTime();
-  else if constexpr (std::is_same_v<T, NullableString>)
-    return r.ReadString();
-  else
-    static_assert(sizeof(T) == 0, "no direct decoding for this type");
+T ReadScalar(ProtoReader&) {
+  static_assert(sizeof(T) == 0, "no direct decoding for this type");
 }
+#define PROTOBUF_READ_SCALAR(Kind, Type)          \
+  template <>                                     \
+  inline Type ReadScalar<Type>(ProtoReader & r) { \
+    return r.Read##Kind();                        \
+  }
+PROTOBUF_DIRECT_SCALARS(PROTOBUF_READ_SCALAR)
+#undef PROTOBUF_READ_SCALAR
 
 [[noreturn]] void ThrowShort(size_t wanted, size_t left) {
   throw ProtoException("The data ends early: " + std::to_string(wanted) + " bytes wanted, " + std::to_string(left) +

@@ -21,40 +21,21 @@ const T& Expect(const ProtoValue& value, const ProtoType& type) {
   ThrowValueMismatch(type.typeName);
 }
 
+// A direct member's value, by the writer's operation for its type.
+template <class T>
+void WriteScalar(ProtoWriter&, const T&) {
+  static_assert(sizeof(T) == 0, "no direct encoding for this type");
+}
+#define PROTOBUF_WRITE_SCALAR(Kind, Type)                             \
+  template <>                                                         \
+  inline void WriteScalar<Type>(ProtoWriter & w, const Type& value) { \
+    w.Write##Kind(value);                                             \
+  }
+PROTOBUF_DIRECT_VALUES(PROTOBUF_WRITE_SCALAR)
+#undef PROTOBUF_WRITE_SCALAR
+
 // Truncation toward zero with the saturating rule of the phones' processors (NaN gives 0),
 // since a plain conversion of an out-of-range value has no defined result in C++.
-template <class T>
-void WriteScalar(ProtoWriter& w, const T& value) {
-  if constexpr (std::is_same_v<T, uint8_t>)
-    w.WriteByte(value);
-  else if constexpr (std::is_same_v<T, int16_t>)
-    w.WriteInt16(value);
-  else if constexpr (std::is_same_v<T, int32_t>)
-    w.WriteInt32(value);
-  else if constexpr (std::is_same_v<T, int64_t>)
-    w.WriteInt64(value);
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    w.WriteUInt16(value);
-  else if constexpr (std::is_same_v<T, uint32_t>)
-    w.WriteUInt32(value);
-  else if constexpr (std::is_same_v<T, uint64_t>)
-    w.WriteUInt64(value);
-  else if constexpr (std::is_same_v<T, float>)
-    w.WriteSingle(value);
-  else if constexpr (std::is_same_v<T, double>)
-    w.WriteDouble(value);
-  else if constexpr (std::is_same_v<T, Decimal>)
-    w.WriteDecimal(value);
-  else if constexpr (std::is_same_v<T, bool>)
-    w.WriteBool(value);
-  else if constexpr (std::is_same_v<T, char16_t>)
-    w.WriteChar(value);
-  else if constexpr (std::is_same_v<T, DateTime>)
-    w.WriteDateTime(value);
-  else
-    static_assert(sizeof(T) == 0, "no direct encoding for this type");
-}
-
 int64_t TruncateToInt64(double value) {
   if (std::isnan(value)) return 0;
   if (value >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();

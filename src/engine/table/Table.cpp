@@ -29,6 +29,10 @@ void AppendEncodedLine(const RowClass& rowClass, const IMTableRow& row, std::str
   text += line;
 }
 
+std::invalid_argument DuplicateKey(const std::string& key) {
+  return std::invalid_argument("An item with the same key has already been added. Key: " + key);
+}
+
 void RemoveQuietly(const std::string& file) {
   std::error_code ec;
   std::filesystem::remove(file, ec);
@@ -57,31 +61,23 @@ void Table::InitTableFromFile(const RowClass& t) {
   const bool marked =
       !bytes.empty() && (bytes[0] == '\xEF' || bytes[0] == '\xFF' || bytes[0] == '\xFE' || bytes[0] == '\0');
   Bytes row;  // one buffer for every line's bytes
-  auto decode = [&](std::string_view line) -> Row {
-    if (!Base64DecodeInto(line, row))
-      throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + std::string(line));
-    return t.toRow(ProtoBuf::Serializer::Deserialize(info, row).ptr);
-  };
-  if (marked) {
-    for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) {
-      if (Row value = decode(line)) {
-        const std::string key = value->KeyString();
-        Add(key, std::move(value));
-      }
-    }
-    return;
-  }
   // The rows go into the order first and are indexed together afterwards, which lets the
   // index fetch its slots ahead; the table ends as adding them one by one would leave it.
   const size_t before = table.size();
+  auto append = [&](std::string_view line) {
+    if (!Base64DecodeInto(line, row))
+      throw std::invalid_argument("Table file " + path + " holds a line that is not Base64: " + std::string(line));
+    if (Row value = t.toRow(ProtoBuf::Serializer::Deserialize(info, row).ptr)) {
+      std::string key = value->KeyString();
+      table.emplace_back(std::move(key), std::move(value));
+    }
+  };
   std::exception_ptr failure;
   try {
-    FileManage::ForEachLine(bytes, [&](std::string_view line) {
-      if (Row value = decode(line)) {
-        std::string key = value->KeyString();
-        table.emplace_back(std::move(key), std::move(value));
-      }
-    });
+    if (marked)
+      for (const std::string& line : FileManage::SplitTextLines(DecodeText(bytes))) append(line);
+    else
+      FileManage::ForEachLine(bytes, append);
   } catch (...) {
     failure = std::current_exception();  // the rows before the bad line stay, as they would
   }
@@ -102,7 +98,7 @@ void Table::IndexAppended(size_t before, std::exception_ptr failure) {
     // A key that was already there: the rows from it on were never added.
     const std::string key = duplicate->first;
     table.erase(duplicate, table.end());
-    throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+    throw DuplicateKey(key);
   }
   if (failure) std::rethrow_exception(failure);
 }
@@ -162,7 +158,7 @@ void Table::Add(const std::string& key, Row value) {
   }
   if (!slot.second) {
     table.pop_back();
-    throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
+    throw DuplicateKey(key);
   }
   *slot.first = last;
 }
