@@ -5,6 +5,9 @@
 # and npm (unless a node with npm is already there). `install-deps.sh package` adds the tools that
 # build and check the Debian package (scripts/package.sh, scripts/package-test.sh).
 set -euo pipefail
+# Callers capture other scripts' standard output as their result (a path, a figure): apt's and
+# dpkg's chatter belongs on standard error.
+exec 1>&2
 packages=(
   build-essential cmake pkg-config git python3
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libzip-dev libpng-dev

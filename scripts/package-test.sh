@@ -5,10 +5,12 @@
 # from the menu's command, finds its archives beside itself and reaches the start screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+fail() { echo "package test: $*" >&2; exit 1; }
 deb=$(scripts/package.sh)
+# The capture must be the package itself, never a line of some tool's progress output.
+[ -f "$deb" ] || fail "package.sh printed '$deb', which is not a file"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-fail() { echo "package test: $*" >&2; exit 1; }
 
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "the package does not depend on SDL2"
 apt-get install -s -qq --no-install-recommends "./$deb" >/dev/null || fail "its dependencies do not resolve"
