@@ -40,9 +40,15 @@ bool GameWindow::Open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail("no video");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Skewers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowW,
-                             options.windowH, flags);
+  int width = options.windowW, height = options.windowH;
+  if (options.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Made at the screen's size: where nothing honours the full-screen request (no window
+    // manager), the window still is the size SDL reports and the game lays out for.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) width = desktop.w, height = desktop.h;
+  }
+  window_ = SDL_CreateWindow("Skewers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) return Fail("no window");
   SetWindowIcon();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -157,14 +163,18 @@ bool GameWindow::Screenshot(const std::string& file, std::string* error) {
   return platform::WritePng(renderer_, file, error);
 }
 
-// The app icon the build renders beside the executable; without it the window keeps the
-// desktop's default icon. A web page shows its own icons instead.
+// The app icon: beside the program in a build tree, in the icon theme's folder of an installed
+// game (share/ beside games/ or bin/); without it the window keeps the desktop's default icon.
+// A web page shows its own icons instead.
 void GameWindow::SetWindowIcon() {
 #ifndef __EMSCRIPTEN__
-  const std::string path = platform::System::DataPath() + "icons/icon-64.png";
-  SDL_Surface* icon = IMG_Load(path.c_str());
+  const std::string dir = platform::System::DataPath();
+  const std::string built = dir + "icons/icon-64.png";
+  const std::string installed = dir + "../share/icons/hicolor/64x64/apps/skewers.png";
+  SDL_Surface* icon = IMG_Load(built.c_str());
+  if (!icon) icon = IMG_Load(installed.c_str());
   if (!icon) {
-    platform::Log::Error("window: no icon at " + path + ": " + IMG_GetError());
+    platform::Log::Error("window: no icon at " + built + " or " + installed + ": " + IMG_GetError());
     return;
   }
   SDL_SetWindowIcon(window_, icon);

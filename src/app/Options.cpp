@@ -1,8 +1,11 @@
 #include "app/Options.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -11,26 +14,45 @@ namespace {
 constexpr int kMaxWindowSide = 16384;
 }  // namespace
 
-const char* UsageText() {
-  return "Usage: skewers [options]\n"
-         "  --headless            no window and no sound device; 1/60 s per frame\n"
-         "  --script FILE         run driver commands from FILE (- = standard input)\n"
-         "  --render offscreen    draw into an offscreen surface (headless screenshots)\n"
-         "  --scene NAME          the first scene to load (default: the boot scene)\n"
-         "  --seed N              seed of the random generator\n"
-         "  --lang TAG            system language: en, zh, zh-Hans, zh-Hant or a locale tag\n"
-         "  --data-dir DIR        folder of the preferences and writable data\n"
-         "  --package-dir DIR     read-only package folder (archives)\n"
-         "  --offline             report the network as not reachable\n"
-         "  --ads MODE            stand-in ad networks: ok, slow, fail, off\n"
-         "  --window WxH          window size (default 540x960)\n"
-         "  --fullscreen          full screen\n"
-         "  --help, --version\n";
+const std::string& UsageText() {
+  // Each option says what happens without it; the values come from Options itself.
+  static const std::string text = [] {
+    const Options defaults;
+    return "Usage: skewers [options] [--]\n"
+           "  --headless            no window and no sound device; 1/60 s per frame (default: a window)\n"
+           "  --script FILE         run driver commands from FILE, - for standard input (default: none)\n"
+           "  --render offscreen    draw into an offscreen surface for headless screenshots\n"
+           "                        (default: headless runs draw nothing)\n"
+           "  --scene NAME          the first scene to load (default: the boot scene)\n"
+           "  --seed N              seed of the random generator (default: from the clock)\n"
+           "  --lang TAG            system language: en, zh, zh-Hans, zh-Hant or a locale tag\n"
+           "                        (default: LC_ALL, LC_MESSAGES or LANG; English when unknown)\n"
+           "  --data-dir DIR        folder of the preferences and writable data\n"
+           "                        (default: $XDG_DATA_HOME/Skewers/skewers, else\n"
+           "                        ~/.local/share/Skewers/skewers)\n"
+           "  --package-dir DIR     read-only package folder (archives) (default: StreamingAssets\n"
+           "                        beside the program, else ../share/skewers from it)\n"
+           "  --offline             report the network as not reachable (default: as it is)\n"
+           "  --ads MODE            stand-in ad networks: ok, slow, fail, off (default: " +
+           defaults.ads + ")\n" + "  --window WxH          window size (default: " + std::to_string(defaults.windowW) +
+           "x" + std::to_string(defaults.windowH) + ")\n" +
+           "  --fullscreen          full screen (default: a window)\n"
+           "  --help, --version     this text, or the version\n"
+           "  --                    ends the options\n";
+  }();
+  return text;
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    // The game takes no file or word arguments: after "--" nothing may follow.
+    if (optionsEnded) return error = "-- ends the options, and the game takes no arguments: " + arg, false;
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     std::string value;
     bool hasInline = false;
     if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -60,6 +82,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       std::error_code ec;
       if (v.empty() || (v != "-" && std::filesystem::is_directory(v, ec)))
         return error = "--script needs a file of commands (or - for standard input)", false;
+      // A script that cannot be read stops the run here, before any scene loads.
+      if (v != "-" && !std::ifstream(v))
+        return error = "--script cannot read " + v + ": " + std::strerror(errno), false;
       o.script = v;
     } else if (arg == "--scene") {
       if (!next(v)) return false;

@@ -24,6 +24,7 @@ struct Options {
 
 // Parses argv; false with a message in `error` for a bad command line.
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
-const char* UsageText();
+// The --help text: every option with what happens without it.
+const std::string& UsageText();
 
 }  // namespace app

@@ -70,7 +70,7 @@ void QX03GamePanel::InitGameParm() {
   StopGameAnimations();
   nowPlayerId = playerNum = playerCmpNum = createPlayerNum = playerId = 0;
   gridNum = 30;
-  nowScoreTxt->text = "0";
+  nowScoreTxt->text = std::to_string(0);  // "0" trips GCC 12's -Wrestrict under -O3
   maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
   PlaceEndMarker();
   GameCont->SetLocalPosition({171, kHomeY, 0});

@@ -18,8 +18,8 @@ void ScorePopup::Show(int points, int multiplier) {
   if (!home_) home_ = object->localPosition();
   object->SetLocalPosition(*home_);
   object->SetActive(true);
-  fadePoints_ = ShowThenFade(*pointsTxt.get(), "+" + std::to_string(points), kSeconds);
-  fadeMultiplier_ = ShowThenFade(*multiplierTxt.get(), "×" + std::to_string(multiplier), kSeconds);
+  fadePoints_ = ShowThenFade(*pointsTxt.get(), std::string("+").append(std::to_string(points)), kSeconds);
+  fadeMultiplier_ = ShowThenFade(*multiplierTxt.get(), std::string("×").append(std::to_string(multiplier)), kSeconds);
   platform::Ref<ScorePopup> self(this);
   rise_ = platform::tween::MoveLocal(object, {home_->x, home_->y + kRise, home_->z}, kSeconds)
               .SetEase(platform::Ease::OutQuad)

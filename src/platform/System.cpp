@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #endif
 #include <net/if.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -168,16 +169,42 @@ void LogOncePerFolder(const std::string& dir, void (*log)(const std::string&), c
   static std::set<std::string> said;
   if (said.insert(dir + "\n" + line).second) log(line);
 }
+
+// Without a home folder there is no lasting place for saved data, and the program's own folder
+// belongs to the package: the session's private runtime folder, else a new private folder under
+// the temporary folder, made once per run.
+std::string NoHomeDataFolder(std::string* lasts) {
+  if (const std::string runtime = Env("XDG_RUNTIME_DIR"); !runtime.empty()) {
+    *lasts = "until the session ends";
+    return WithSlash(runtime) + "skewers/";
+  }
+  *lasts = "for this run only";
+  static const std::string temp = [] {
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    std::string pattern = ((ec ? fs::path("/tmp") : base) / "skewers-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? WithSlash(pattern) : std::string();
+  }();
+  return temp;
+}
 }  // namespace
 
 std::string PersistentDataPath() {
   std::string dir;
   if (PersistentOverride()) {
     dir = WithSlash(*PersistentOverride());
+  } else if (const std::string pref = Host().prefPath(); !pref.empty()) {
+    dir = WithSlash(pref);
   } else {
-    const std::string pref = Host().prefPath();
-    dir = pref.empty() ? WithSlash(ExecutableDir()) + "userdata/" : WithSlash(pref);
-    if (pref.empty()) LogOncePerFolder(dir, Log::Info, "no home folder (HOME is not set): saved data goes to " + dir);
+    std::string lasts;
+    dir = NoHomeDataFolder(&lasts);
+    if (dir.empty()) {
+      // Nowhere to write: every save fails, and the game says once that progress is not kept.
+      dir = "/dev/null/";
+      LogOncePerFolder(dir, Log::Error, "no home folder (HOME is not set) and no temporary folder: nothing is saved");
+      return dir;
+    }
+    LogOncePerFolder(dir, Log::Info, "no home folder (HOME is not set): saved data goes to " + dir + ", kept " + lasts);
   }
   std::error_code ec;
   fs::create_directories(dir, ec);

@@ -47,4 +47,22 @@ TEST_F(HeadlessProgramTest, RunsAScript) {
   EXPECT_EQ(err.rfind("error:", 0), 0u);
 }
 
+TEST_F(HeadlessProgramTest, AScriptThatCannotBeReadStopsTheRunBeforeAnySceneLoads) {
+  bool loaded = false;
+  World::RegisterScene("DriverTestScene", [&loaded](World& w) {
+    loaded = true;
+    w.CreateObject("thing");
+  });
+  const std::string missing = (dataDir_ / "no-such-script.txt").string();
+  std::vector<std::string> args = {"skewers", "--headless", "--scene", "DriverTestScene", "--script", missing};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  testing::internal::CaptureStderr();
+  const int status = app::Run(static_cast<int>(argv.size()), argv.data());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 2);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(err.rfind("skewers: --script cannot read " + missing, 0), 0u) << err;
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ TEST(OptionsTest, ValuesThatCannotBeRightAreRefusedNamingTheOption) {
       {"--seed", "12abc"},
       {"--script", folder},
       {"--script", ""},
+      {"--script", folder + "/no-such-script.txt"},
+      {"--", "--headless"},  // nothing follows the end of the options
       {"--window", "99999999999x960"},
       {"--window", "540x"},
       {"--window", "540x960x"},
@@ -43,11 +45,25 @@ TEST(OptionsTest, ValuesThatCannotBeRightAreRefusedNamingTheOption) {
   }
 }
 
+TEST(OptionsTest, HelpGivesEveryOptionItsDefault) {
+  const std::string& help = app::UsageText();
+  for (const char* line : {"--headless", "--script", "--render", "--scene", "--seed", "--lang", "--data-dir",
+                           "--package-dir", "--offline", "--ads", "--window", "--fullscreen"}) {
+    SCOPED_TRACE(line);
+    const auto at = help.find(std::string("  ") + line + " ");
+    ASSERT_NE(at, std::string::npos);
+    const auto next = help.find("\n  --", at + 1);
+    EXPECT_NE(help.substr(at, next - at).find("(default: "), std::string::npos);
+  }
+  EXPECT_NE(help.find("(default: 540x960)"), std::string::npos);
+  EXPECT_NE(help.find("(default: ok)"), std::string::npos);
+}
+
 TEST(OptionsTest, GoodValuesAreTaken) {
   std::string error;
   bool ok = false;
-  const auto o =
-      Parse({"--seed", "18446744073709551615", "--window", "540X960", "--script", "-", "--data-dir", "d"}, &error, &ok);
+  const auto o = Parse(
+      {"--seed", "18446744073709551615", "--window", "540X960", "--script", "-", "--data-dir", "d", "--"}, &error, &ok);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.windowW, 540);

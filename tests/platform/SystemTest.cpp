@@ -1,8 +1,10 @@
 // System facts: language tags, overrides.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "platform/Log.h"
@@ -42,19 +44,34 @@ TEST(SystemTest, OverridesWin) {
   System::SetPersistentDataPathOverride(std::nullopt);
 }
 
-TEST(SystemTest, WithoutAHomeFolderTheDataFolderIsNamedInTheLog) {
-  std::optional<std::string> home, xdg;
-  if (const char* h = std::getenv("HOME")) home = h;
-  if (const char* x = std::getenv("XDG_DATA_HOME")) xdg = x;
-  ::unsetenv("HOME");
-  ::unsetenv("XDG_DATA_HOME");
+// Without HOME the game never writes beside the program (an installed package's folder): the
+// session's runtime folder, else a private temporary folder, named once in the log.
+TEST(SystemTest, WithoutAHomeFolderTheDataFolderIsAPrivatePlaceNamedInTheLog) {
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+    if (const char* v = std::getenv(name)) saved[name] = v;
+    ::unsetenv(name);
+  }
   platform::System::SetPersistentDataPathOverride(std::nullopt);
+  const std::filesystem::path runtime =
+      std::filesystem::temp_directory_path() / ("skewers-runtime-test-" + std::to_string(::getpid()));
   platform::LogCapture log;
-  const std::string dir = platform::System::PersistentDataPath();
+  const std::string temporary = platform::System::PersistentDataPath();
   platform::System::PersistentDataPath();
-  if (home) ::setenv("HOME", home->c_str(), 1);
-  if (xdg) ::setenv("XDG_DATA_HOME", xdg->c_str(), 1);
-  EXPECT_TRUE(dir.ends_with("/userdata/")) << dir;
-  EXPECT_EQ(log.Count("saved data goes to " + dir), 1) << "said once, not on every save";
-  std::filesystem::remove_all(dir);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  const std::string inRuntime = platform::System::PersistentDataPath();
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    saved[name] ? (void)::setenv(name, saved[name]->c_str(), 1) : (void)::unsetenv(name);
+
+  EXPECT_EQ(inRuntime, (runtime / "skewers").string() + "/");
+  const std::string tempDir = std::filesystem::temp_directory_path().string();
+  EXPECT_EQ(temporary.rfind(tempDir + "/skewers-", 0), 0u) << temporary;
+  EXPECT_TRUE(std::filesystem::is_directory(temporary));
+  EXPECT_EQ(std::filesystem::status(temporary).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all)
+      << "nobody else may read or plant files in it";
+  EXPECT_EQ(log.Count("saved data goes to " + temporary), 1) << "said once, not on every save";
+  EXPECT_EQ(log.Count("saved data goes to " + inRuntime), 1);
+  std::filesystem::remove_all(temporary);
+  std::filesystem::remove_all(runtime);
 }

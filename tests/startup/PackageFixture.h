@@ -52,9 +52,10 @@ class PackageTest : public testing_support::WorldTest {
     fs::create_directories(archive / "atlases");
     const int width = 8 * static_cast<int>(sprites.size());
     std::string frames;
-    for (size_t i = 0; i < sprites.size(); ++i)
-      frames += (i ? "," : "") + std::string("\"") + sprites[i] + "\":{\"frame\":{\"x\":" + std::to_string(8 * i) +
-                ",\"y\":0,\"w\":8,\"h\":8}}";
+    for (size_t i = 0; i < sprites.size(); ++i) {
+      if (i) frames += ",";
+      frames += "\"" + sprites[i] + "\":{\"frame\":{\"x\":" + std::to_string(8 * i) + ",\"y\":0,\"w\":8,\"h\":8}}";
+    }
     Write(archive / "atlases" / (atlas + ".json"), "{\"frames\":{" + frames + "},\"meta\":{\"image\":\"" + atlas +
                                                        ".png\",\"size\":{\"w\":" + std::to_string(width) +
                                                        ",\"h\":8}}}");

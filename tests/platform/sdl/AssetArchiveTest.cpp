@@ -186,8 +186,9 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
   };
   auto identification = [](const std::string& codec, std::uint32_t rate) {
     std::vector<std::uint8_t> p = {1};
-    p.insert(p.end(), codec.begin(), codec.end());
-    p.insert(p.end(), {0, 0, 0, 0, 1});  // version 0, mono
+    for (const char c : codec) p.push_back(std::uint8_t(c));
+    p.resize(p.size() + 4, 0);  // version 0
+    p.push_back(1);             // mono
     for (int i = 0; i < 4; ++i) p.push_back(std::uint8_t(rate >> (8 * i)));
     p.resize(30, 0);
     return p;
