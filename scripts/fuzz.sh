@@ -4,23 +4,25 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     default: 60 s each, every target, two at a time
 #
-# Each target starts from its committed seeds (fuzz/corpus/<name>), the seeds taken from the
-# real package (build/fuzz-seeds/<name>, present after scripts/test.sh) and every past crash
-# (fuzz/crashes/<name>). New inputs go to SKEWERS_FUZZ_WORK (default build-fuzz/work), outside
-# the committed corpus; a finding is left there as <name>-crash-… and is named on failure. A
-# fixed finding belongs in fuzz/crashes/<name>/, where the plain tests replay it.
+# The targets come from the sanitizer build (preset fuzz, the same build as preset sanitize:
+# clang, ASan, UBSan and fuzzer instrumentation), in SKEWERS_BUILD_DIR (default build-sanitize).
+# Each starts from its committed seeds (fuzz/corpus/<name>), the seeds that build takes from the
+# real package (<build>/fuzz-seeds/<name>) and every past crash (fuzz/crashes/<name>). New inputs
+# go to SKEWERS_FUZZ_WORK (default <build>/fuzz-work), outside the committed corpus; a finding is
+# left there as <name>-crash-… and is named on failure. A fixed finding belongs in
+# fuzz/crashes/<name>/, where the plain tests replay it. SKEWERS_FUZZ_JOBS targets run at once
+# (default 2); SKEWERS_JOBS and SKEWERS_CMAKE_ARGS are honoured for the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/common.sh
 scripts/install-deps.sh
 seconds=${1:-60}
 shift $(( $# > 0 ? 1 : 0 ))
-build_dir=${SKEWERS_FUZZ_BUILD_DIR:-build-fuzz}
-work=${SKEWERS_FUZZ_WORK:-$build_dir/work}
+build_dir=$(skewers_build_dir fuzz)
+work=${SKEWERS_FUZZ_WORK:-$build_dir/fuzz-work}
 jobs=${SKEWERS_FUZZ_JOBS:-2}
-CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKEWERS_FUZZ=ON \
-  -DSKEWERS_ASSETS=OFF -DSKEWERS_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build_dir" --target skewers_fuzz_targets -j"${SKEWERS_JOBS:-$(nproc)}"
-
+skewers_configure fuzz "$build_dir"
+cmake --build "$build_dir" -j"$skewers_jobs" --target skewers_fuzz_targets
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for program in "$build_dir"/fuzz/fuzz_*; do targets+=("${program##*/fuzz_}"); done
@@ -32,7 +34,7 @@ run_one() {
   local name=$1 out="$work/$1"
   mkdir -p "$out/corpus"
   local seeds=()
-  for dir in "fuzz/corpus/$name" "build/fuzz-seeds/$name" "fuzz/crashes/$name"; do
+  for dir in "fuzz/corpus/$name" "$build_dir/fuzz-seeds/$name" "fuzz/crashes/$name"; do
     [ -d "$dir" ] && seeds+=("$dir")
   done
   if "$build_dir/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=300000 \

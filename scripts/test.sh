@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless (no display, no sound device needed).
+#
+#   scripts/test.sh [CTEST ARGS...]     e.g. scripts/test.sh -L unit (seconds), -L e2e, -R Options
+#
+# SKEWERS_PRESET picks the build (CMakePresets.json: dev, the default; release; sanitize), and
+# SKEWERS_BUILD_DIR, SKEWERS_JOBS and SKEWERS_CMAKE_ARGS are honoured (scripts/common.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/common.sh
 scripts/install-deps.sh
-build_dir=${SKEWERS_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SKEWERS_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+preset=${SKEWERS_PRESET:-dev}
+build_dir=$(skewers_build_dir "$preset")
+skewers_configure "$preset" "$build_dir"
+cmake --build "$build_dir" -j"$skewers_jobs"
 # Tests never need a display or a sound device.
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-cd "$build_dir" && ctest --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure -j"$skewers_jobs" "$@"
