@@ -4,18 +4,19 @@
 #include <cmath>
 #include <string>
 
-#include "game/QX03GameConfig.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
+#include "game/screens/QX03MessageBox.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
-#include "screens/QX03MessageBox.h"
+#include "rules/Game.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "vocabulary/QX03GameConfig.h"
 
 namespace game {
 
@@ -123,7 +124,7 @@ float QX03GamePanel::ScrollTarget() const {
   float highest = 0;
   for (auto& item : itemList)
     if (item) highest = std::max(highest, item->offsetY);
-  return std::max(static_cast<float>(gridNum - 11) * -QX03GameConfig::moveStep, -highest);
+  return std::max(static_cast<float>(gridNum - rules::kRowsBelowCap) * -QX03GameConfig::moveStep, -highest);
 }
 
 void QX03GamePanel::OnMoveGrid() {
