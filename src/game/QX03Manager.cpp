@@ -128,8 +128,7 @@ void QX03Manager::OnMoveGrid() { gamePanel->OnMoveGrid(); }
 
 void QX03Manager::AddScore(std::int32_t value) {
   const int diff = static_cast<int>(nowDiff);
-  // Saturates: a score near the limit (a damaged saved game, an endless marathon) never wraps.
-  score = static_cast<std::int32_t>(std::min<std::int64_t>(rules::kMaxScore, std::int64_t{score} + value));
+  score = rules::AddPoints(score, value);
   if (services::QX03UseDataManager::GET_HISTORIC_SCORE(diff) < score)
     services::QX03UseDataManager::SET_HISTORIC_SCORE(diff, score);
 }

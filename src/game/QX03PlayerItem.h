@@ -51,13 +51,15 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   // A customer as a resumed game had it: served or waiting, warning and face by its patience.
   void Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext);
   void SetNow(bool isNow);
-  // Patience += value; true when the customer has just run out.
+  // Shows patience changed by value (face, bar, warning); true when it has run out.
   bool UpdateState(int value);
+  // Shows the customer as a press of the game left her: her patience, whether she called.
+  void ShowWaited(const rules::Customer& customer);
   void ShowResult();
   // What the skewer for this customer earned, and at which multiplier.
   void ShowScore(int points, int multiplier);
   // A remark for 3 s, then callback; holds the board meanwhile.
-  void ShowDialog(std::function<void()> callback);
+  void ShowDialog(const std::string& text, std::function<void()> callback);
   void CLearAll();
   // Stops a running remark without its callback and gives back its hold; the bubble stays.
   void StopDialog();
@@ -66,7 +68,6 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   static std::string FacePath(int headIndex, int state);
 
  private:
-  void LeaveEvent();
   void ShowFace(int state);
   void ShowPatience();
   void ShowWarning();
