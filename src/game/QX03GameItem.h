@@ -51,6 +51,8 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   // Ends a move in flight at its target without its end handler, and gives back its hold.
   // Deals and leaving the board use it so that no hold outlives its piece or its game.
   void FinishMoveAtOnce();
+  // Ends a move in flight at its target as if it had run its course (the scroll follows).
+  void FinishMove();
   bool isMoving() const { return moveTweener.has_value(); }
 
  private:

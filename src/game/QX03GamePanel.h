@@ -122,6 +122,11 @@ class QX03GamePanel : public screens::QX03UIBase {
   QX03PlayerItem* GetNowPlayerItem();
   bool IsNoPlayer() const;
 
+  // A player who knows the game need not wait: every running animation of the turn ends at once
+  // and the stages still to come are shown, to the game as the model has it. Nothing when a
+  // panel covers the board or nothing runs.
+  void Hurry();
+
   // Stops every animation of the game, drops the stages not yet shown and gives back every hold
   // (see the file comment).
   void StopGameAnimations();
@@ -163,6 +168,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   static bool ChanceOfAd();
   std::deque<rules::Stage> pending_;
   QX03Manager::Hold gcHold_;
+  float slideTargetY_ = kHomeY;
 };
 
 }  // namespace game
