@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/GameDraw.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"

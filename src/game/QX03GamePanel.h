@@ -102,9 +102,6 @@ class QX03GamePanel : public screens::QX03UIBase {
   void ShowModel();
   // A customer arrives at the first free place; with isNow she is the one served.
   void CreatePlayer(bool isNow);
-  // The board as the rules see it, and the served customer's patience (rules::kNoLimit: nobody).
-  const rules::Board& RulesBoard() const { return model.board; }
-  int ServedPatience() const { return rules::ServedPatience(model); }
 
   // --- presses
   void OnNextBtnEvent();
