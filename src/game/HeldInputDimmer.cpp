@@ -24,8 +24,6 @@ void HeldInputDimmer::onUpdate() {
   }
 }
 
-void HeldInputDimmer::DeclareReferences(platform::ReferenceList& refs) const {
-  refs.Need("buttons", buttons);
-}
+void HeldInputDimmer::DeclareReferences(platform::ReferenceList& refs) const { refs.Need("buttons", buttons); }
 
 }  // namespace game
