@@ -127,6 +127,12 @@ void QX03GameItem::FinishMoveAtOnce() {
   if (Hub()) Hub()->Release(moveHold_);
 }
 
+void QX03GameItem::FinishMove() {
+  if (!moveTweener) return;
+  gameObject()->SetLocalPosition(endPos);
+  MoveEndEvent();
+}
+
 void QX03GameItem::RemoveThis() {
   if (tweener) tweener->Kill();
   tweener.reset();

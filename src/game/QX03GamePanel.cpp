@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "game/GameDraw.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
 #include "game/screens/QX03MessageBox.h"
 #include "game/screens/QX03NovicePanel.h"
+#include "game/screens/QX03ResultPanel.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -73,8 +73,14 @@ void QX03GamePanel::InitGameParm() {
     diff = 1;
   }
   using services::QX03UseDataManager;
-  model = rules::NewGame(diff, QX03UseDataManager::GET_HISTORIC_SCORE(diff),
-                         QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0), platform::Random::State());
+  record = rules::Record{diff,
+                         QX03UseDataManager::GET_HISTORIC_SCORE(diff),
+                         QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0),
+                         platform::Random::State(),
+                         services::QX03LanguageManager::IsChinese(),
+                         {}};
+  recordComplete = true;
+  model = rules::StartOf(record);
   if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
   ShowModel();
   SlideHome();  // every deal settles into place
@@ -186,6 +192,7 @@ void QX03GamePanel::SlideTo(float y) {
     return;
   }
   gcHold_ = hub->TakeHold();
+  slideTargetY_ = y;
   platform::Vec3 to = GameCont->localPosition();
   to.y = y;
   gcTweener =
@@ -197,6 +204,28 @@ void QX03GamePanel::OnGCTweenerCmpEvent() {
   gcTweener->Kill();
   gcTweener.reset();
   if (QX03Manager* hub = Hub()) hub->Release(gcHold_);
+}
+
+void QX03GamePanel::Hurry() {
+  QX03Manager* hub = Hub();
+  const bool covered = hub->messageBox->gameObject()->activeSelf() || hub->resultPanel->gameObject()->activeSelf();
+  if (!gameObject()->activeInHierarchy() || covered) return;
+  // Each ending may start what follows it (a move's end the slide, a remark's end the next
+  // deal): end those too, until the board is at rest. A turn has only a handful of steps.
+  constexpr int kRounds = 16;
+  for (int round = 0; round < kRounds && (hub->moveItemNum > 0 || !pending_.empty()); ++round) {
+    for (auto& item : itemList)
+      if (item) item->FinishMove();
+    if (gcTweener) {
+      platform::Vec3 at = GameCont->localPosition();
+      at.y = slideTargetY_;
+      GameCont->SetLocalPosition(at);
+      OnGCTweenerCmpEvent();
+    }
+    hub->FinishCmpEffects();
+    for (auto& slot : playerItems) slot->FinishDialog();
+    if (hub->messageBox->gameObject()->activeSelf() || hub->resultPanel->gameObject()->activeSelf()) break;
+  }
 }
 
 void QX03GamePanel::StopGameAnimations() {

@@ -136,16 +136,25 @@ void QX03PlayerItem::ShowDialog(const std::string& text, std::function<void()> c
   dialogHold_ = Hub()->TakeHold();
   dialogObj->SetActive(true);
   if (data) dialogTxt->text = text;
-  dialogTW = platform::tween::ScaleTo(dialogObj.get(), 1.0f, kRemarkSeconds).OnComplete([this, callback] {
-    // The hold is given back once the handler has run.
-    QX03Manager::Hold hold = std::exchange(dialogHold_, {});
-    dialogTW.reset();
-    if (callback) callback();
-    if (Hub()) Hub()->Release(hold);
-  });
+  dialogCallback_ = std::move(callback);
+  dialogTW = platform::tween::ScaleTo(dialogObj.get(), 1.0f, kRemarkSeconds).OnComplete([this] { EndDialog(); });
+}
+
+void QX03PlayerItem::EndDialog() {
+  // The hold is given back once the handler has run.
+  QX03Manager::Hold hold = std::exchange(dialogHold_, {});
+  if (dialogTW) dialogTW->Kill();
+  dialogTW.reset();
+  if (auto callback = std::exchange(dialogCallback_, nullptr)) callback();
+  if (Hub()) Hub()->Release(hold);
+}
+
+void QX03PlayerItem::FinishDialog() {
+  if (dialogTW) EndDialog();
 }
 
 void QX03PlayerItem::StopDialog() {
+  dialogCallback_ = nullptr;
   StopTween(dialogTW);
   if (Hub()) Hub()->Release(dialogHold_);
 }

@@ -64,6 +64,8 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   void CLearAll();
   // Stops a running remark without its callback and gives back its hold; the bubble stays.
   void StopDialog();
+  // Ends a running remark at once, as if read: its callback runs.
+  void FinishDialog();
   bool isTalking() const { return dialogTW.has_value(); }
 
   static std::string FacePath(int headIndex, int state);
@@ -79,7 +81,9 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   std::optional<platform::Tween> leaveMove_;
   std::optional<platform::Tween> leaveFade_;
   std::optional<platform::Vec3> leavingHome_;
+  void EndDialog();
   QX03Manager::Hold dialogHold_;
+  std::function<void()> dialogCallback_;
   bool isNull_ = true;
 };
 
