@@ -240,4 +240,23 @@ void QX03GamePanel::StopGameAnimations() {
   if (hub) hub->messageBox->OnHide();
 }
 
+void QX03GamePanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("itemClone", itemClone);
+  refs.Need("itemCont", itemCont);
+  refs.Need("gridClone", gridClone);
+  refs.Need("gridCont", gridCont);
+  refs.Need("endTF", endTF);
+  refs.Need("failLineTF", failLineTF);
+  refs.Need("GameCont", GameCont);
+  refs.Need("playerItems", playerItems);
+  refs.Need("endImgs", endImgs);
+  refs.Need("btnList", btnList);
+  refs.Need("lockList", lockList);
+  refs.Need("titleTxt01", titleTxt01);
+  refs.Need("titleTxt02", titleTxt02);
+  refs.Need("maxScoreTxt", maxScoreTxt);
+  refs.Need("nowScoreTxt", nowScoreTxt);
+  refs.Need("hint", hint);
+}
+
 }  // namespace game

@@ -61,6 +61,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Label> maxScoreTxt;
   platform::Ref<platform::Label> nowScoreTxt;
   platform::Ref<QX03GameHint> hint;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // --- the game
   rules::Game model;  // the truth: the game after every press so far
