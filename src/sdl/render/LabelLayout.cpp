@@ -57,4 +57,8 @@ LabelLayout LayOutLabel(const Label& label) {
   return layout;
 }
 
+void InstallLabelFit() {
+  SetLabelFit([](const Label& label) { return LayOutLabel(label).fontSize; });
+}
+
 }  // namespace platform

@@ -22,6 +22,8 @@ struct LabelLayout {
 
 // The layout of a label's text in its rect; no lines without text or font.
 LabelLayout LayOutLabel(const Label& label);
+// Makes platform::DrawnFontSize answer the size LayOutLabel draws a label at.
+void InstallLabelFit();
 
 // The game's two faces at one pixel size, and what a line measures with them.
 struct FacePair {
