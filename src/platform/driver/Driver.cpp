@@ -59,8 +59,8 @@ struct ToWindow {
   float scale = 1;
   float height = 0;
   json RectJson(const Rect& r) const {
-    return json::array({Round3(r.x * scale), Round3(height - (r.y + r.h) * scale), Round3(r.w * scale),
-                        Round3(r.h * scale)});
+    return json::array(
+        {Round3(r.x * scale), Round3(height - (r.y + r.h) * scale), Round3(r.w * scale), Round3(r.h * scale)});
   }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -8,7 +9,11 @@ Rect Button::TouchRect() const {
   const SceneObject* object = gameObject();
   if (!object) return {};
   const Rect art = object->LocalRect();
-  const float w = std::max(art.w, touchSize.x), h = std::max(art.h, touchSize.y);
+  // The area a finger hits does not breathe with a button's own pulse: the object's own scale
+  // is taken out, so the area is the same as at rest.
+  const float sx = std::fabs(object->localScale.x), sy = std::fabs(object->localScale.y);
+  const float w = std::max(art.w, touchSize.x) / (sx > 0 ? sx : 1);
+  const float h = std::max(art.h, touchSize.y) / (sy > 0 ? sy : 1);
   return {art.x + (art.w - w) / 2, art.y + (art.h - h) / 2, w, h};
 }
 
