@@ -2,8 +2,9 @@
 // every screen of the game, in both languages, at a small, a tall and a tablet-sized screen,
 // every text on screen is at least 12 pixels tall (`px`), every button's touch area (`hit`) is
 // at least 44 pixels both ways (lane arrows: their lane's width where that is less) and
-// overlaps no other button of its screen, and every button and tutorial ring lies inside the
-// window.
+// overlaps no other button of its screen, every button and tutorial ring lies inside the
+// window, and every text holds in its rect (the help above its panel's footer, every hint in
+// its bubble, every remark in its bubble) without a word cut in two.
 #include <algorithm>
 
 #include "game/QX03GameHint.h"
@@ -128,6 +129,15 @@ class LayoutScene : public gametest::GameScene {
       }
   }
 
+  // Every label on screen under `root` holds its text without a word cut or a line outside it.
+  static void ExpectTextsFit(const platform::SceneObject* root, const std::string& screen) {
+    std::vector<platform::Label*> labels;
+    root->GetComponentsInChildren(labels, false);
+    for (const platform::Label* label : labels)
+      if (label->gameObject()->activeInHierarchy() && !label->text.empty())
+        EXPECT_TRUE(platform::LayOutLabel(*label).fits) << screen << ": " << label->gameObject()->Path();
+  }
+
   // The longest remark of the language, in the first customer's bubble.
   void ShowLongestRemark() {
     const auto* remarks = game::QX03NPCManager::Instance();
@@ -151,11 +161,14 @@ TEST_P(PhoneLayout, EveryScreenIsReadableAndTouchable) {
   for (const std::string lang : {"en", "zh"}) {
     Load(lang, GetParam());
     CheckScreen(lang + " start");
+    ExpectTextsFit(hub()->startPanel->gameObject(), lang + " start");
     ASSERT_TRUE(Press("Help"));
     CheckScreen(lang + " help");
+    ExpectTextsFit(hub()->helpPanel->gameObject(), lang + " help");
     ASSERT_TRUE(Press("HelpClose"));
     ASSERT_TRUE(Press("Start"));
     CheckScreen(lang + " selection");
+    ExpectTextsFit(hub()->chooseDiffPanel->gameObject(), lang + " selection");
     hub()->chooseDiffPanel->OnHide();
 
     for (int diff = 1; diff <= 7; ++diff) {
@@ -166,23 +179,29 @@ TEST_P(PhoneLayout, EveryScreenIsReadableAndTouchable) {
       if (diff == 1) {  // every step of the tutorial
         for (auto [list, step] : {std::pair{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}}) {
           hub()->novicePanel->ShowAt(list, step);
-          CheckScreen(board + " tutorial " + std::to_string(list) + "." + std::to_string(step));
+          const std::string tutorial = board + " tutorial " + std::to_string(list) + "." + std::to_string(step);
+          CheckScreen(tutorial);
+          ExpectTextsFit(hub()->novicePanel->gameObject(), tutorial);
         }
         hub()->novicePanel->OnHide();
       }
       CheckScreen(board);
+      ExpectTextsFit(hub()->gamePanel->gameObject(), board);
     }
     ASSERT_TRUE(Press("Hint"));
     CheckScreen(lang + " hint");
     ShowLongestRemark();
     CheckScreen(lang + " remark");
+    ExpectTextsFit(slot(0)->gameObject(), lang + " remark");
 
     box()->Show(
         "Are you sure you want to restart it?", [] {}, [] {});
     CheckScreen(lang + " question");
+    ExpectTextsFit(box()->gameObject(), lang + " question");
     ASSERT_TRUE(Press("MsgCancel"));
     box()->Show("The guest has left angrily,Please continue to receive the next guest!", [] {});
     CheckScreen(lang + " notice");
+    ExpectTextsFit(box()->gameObject(), lang + " notice");
     ASSERT_TRUE(Press("MsgOK"));
 
     hub()->resultPanel->OnShow();
@@ -190,6 +209,7 @@ TEST_P(PhoneLayout, EveryScreenIsReadableAndTouchable) {
     hub()->resultPanel->unlockTxt->gameObject()->SetActive(true);
     hub()->resultPanel->newBestTxt->gameObject()->SetActive(true);
     CheckScreen(lang + " result");
+    ExpectTextsFit(hub()->resultPanel->gameObject(), lang + " result");
     hub()->resultPanel->OnHide();
 
     platform::adnet::HouseAdCard::Open(platform::adnet::HouseAdKind::Video, nullptr);
@@ -198,18 +218,6 @@ TEST_P(PhoneLayout, EveryScreenIsReadableAndTouchable) {
     Frames(1);
   }
   EXPECT_GE(screensChecked_, 2 * 20);
-}
-
-// The help text fits its panel, above the card's footer, in both languages.
-TEST_P(PhoneLayout, HelpTextFitsItsPanel) {
-  for (const std::string lang : {"en", "zh"}) {
-    Load(lang, GetParam());
-    ASSERT_TRUE(Press("Help"));
-    Frames(2);
-    const platform::Label* text = hub()->helpPanel->msgTxt.get();
-    const platform::LabelLayout layout = platform::LayOutLabel(*text);
-    EXPECT_TRUE(layout.fits) << lang << ": " << layout.lines.size() << " lines at " << layout.fontSize;
-  }
 }
 
 // A window resized while the tutorial shows (or a phone turned): at every size of the resize

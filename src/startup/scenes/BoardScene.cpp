@@ -147,10 +147,10 @@ void BuildScorePlate(SceneObject* parent, const std::string& name, Vec2 pos, con
                      Ref<platform::Label>& title, Ref<platform::Label>& value) {
   SceneObject* plate = Node(name, parent, pos, {320, sprite == "ScorePlateBest" ? 140.0f : 124.0f});
   UIImage(plate, sprite, kCharcoal)->raycastTarget = false;
-  auto* caption = Text(Node("Title", plate, {0, 27}, {290, 44}), "", 26, accent);
+  auto* caption = Text(Node("Title", plate, {0, 32}, {290, 54}), "", 26, accent);
   game::HudText::Apply(caption, game::HudRole::Caption);
   title = RefOf(caption);
-  auto* number = Text(Node("Value", plate, {0, -18}, {280, 60}), "0", 50, kCream);
+  auto* number = Text(Node("Value", plate, {0, -27}, {280, 74}), "0", 50, kCream);
   number->bold = true;
   value = RefOf(number);
 }

@@ -141,7 +141,7 @@ screens::QX03ChooseDiffItem* BuildEntry(SceneObject* parent, int position, Vec2 
   auto* title = Caption(Node("Title01", root, {-10, 30}, {460, 70}), 50, kOutline, 0, platform::TextAnchor::MiddleLeft);
   title->minFontSize = 40;  // "Advance(Endless)" shrinks onto its one line rather than break
   item->title01 = Ref<platform::Label>(title);
-  auto* caption = Text(Node("Title02", root, {-140, -36}, {200, 50}), "", 38, kWood, platform::TextAnchor::MiddleLeft);
+  auto* caption = Text(Node("Title02", root, {-140, -36}, {200, 56}), "", 38, kWood, platform::TextAnchor::MiddleLeft);
   item->title02 = Ref<platform::Label>(caption);
   item->scoreTxt = Ref<platform::Label>(
       Caption(Node("ScoreTxt", root, {70, -36}, {300, 56}), 40, kEmber, 0, platform::TextAnchor::MiddleLeft));
@@ -208,10 +208,10 @@ screens::QX03ResultPanel* BuildResultPanel(SceneObject* canvas) {
   panel->titleEn =
       Ref<platform::Image>(Decor(MainImage(Node("TitleEn", card, {0, 500}, {680, 200}), "result_title_en", kEmber)));
   panel->scoreTxt = Ref<platform::Label>(Caption(Node("ScoreTxt", card, {0, 90}, {780, 220}), 140, kEmber, 6));
-  auto* newBest = Caption(Node("NewBestTxt", card, {0, -70}, {700, 80}), 60, kGold, 5);
+  auto* newBest = Caption(Node("NewBestTxt", card, {0, -66}, {700, 90}), 60, kGold, 5);
   newBest->gameObject()->SetActive(false);
   panel->newBestTxt = Ref<platform::Label>(newBest);
-  auto* unlock = Caption(Node("UnlockTxt", card, {0, -170}, {760, 100}), 40, Color::Hex(0x7E4A2A));
+  auto* unlock = Caption(Node("UnlockTxt", card, {0, -170}, {760, 110}), 40, Color::Hex(0x7E4A2A));
   unlock->minFontSize = 36;  // three endless difficulties open at once after Hard: two lines
   unlock->gameObject()->SetActive(false);
   panel->unlockTxt = Ref<platform::Label>(unlock);

@@ -109,8 +109,9 @@ void AddBubble(SceneObject* step, const Hint& hint, Ref<platform::Label>& text, 
   SceneObject* bubble = Node("Bubble", step, hint.bubble, hint.bubbleSize);
   UIImage(bubble, "HintBubble", kCream)->raycastTarget = false;
   // The body is the bubble less its tail strip at the bottom.
-  const Vec2 area{hint.bubbleSize.x - 70, hint.bubbleSize.y - 100};
-  const float bodyCentre = 18;
+  // The body is the bubble less its tail strip at the bottom and the dashed line's margin.
+  const Vec2 area{hint.bubbleSize.x - 70, hint.bubbleSize.y - 140};
+  const float bodyCentre = 22;
   if (shadow) {
     auto* under =
         Text(Node("TextShadow", bubble, {2, bodyCentre - 3}, area), "", hint.fontSize, Color::Hex(0xF07A2B, 0.25f));
@@ -149,10 +150,10 @@ screens::QX03NovicePanel* BuildNovicePanel(SceneObject* canvas, const game::QX03
   // Every hint in one size, as large as the HUD's captions, in bubbles that hold the longest
   // text of either language.
   constexpr int kText = 36;
-  const Vec2 shortText{600, 290};
-  const Vec2 longText{600, 380};
-  const Vec2 roomyText{600, 420};
-  const Vec2 longestText{600, 600};
+  const Vec2 shortText{600, 330};
+  const Vec2 longText{600, 420};
+  const Vec2 roomyText{600, 470};
+  const Vec2 longestText{600, 660};
   // Bubbles stand right of the lanes in use, `above` their target.
   const Spot next = at.Next();
   const float bubbleX = at.InPanel(next).x + 230;
