@@ -108,10 +108,10 @@ void AddHand(SceneObject* step, const Hint& hint) {
 void AddBubble(SceneObject* step, const Hint& hint, Ref<platform::Label>& text, Ref<platform::Label>* shadow) {
   SceneObject* bubble = Node("Bubble", step, hint.bubble, hint.bubbleSize);
   UIImage(bubble, "HintBubble", kCream)->raycastTarget = false;
-  // The body is the bubble less its tail strip at the bottom.
-  // The body is the bubble less its tail strip at the bottom and the dashed line's margin.
-  const Vec2 area{hint.bubbleSize.x - 70, hint.bubbleSize.y - 140};
-  const float bodyCentre = 22;
+  // The text stays inside the art's dashed line, which spans 0.69 of the bubble's height
+  // (the tail strip below it), centred 0.08 of the height above the bubble's centre.
+  const Vec2 area{hint.bubbleSize.x - 70, hint.bubbleSize.y * 0.65f};
+  const float bodyCentre = hint.bubbleSize.y * 0.082f;
   if (shadow) {
     auto* under =
         Text(Node("TextShadow", bubble, {2, bodyCentre - 3}, area), "", hint.fontSize, Color::Hex(0xF07A2B, 0.25f));
@@ -151,9 +151,9 @@ screens::QX03NovicePanel* BuildNovicePanel(SceneObject* canvas, const game::QX03
   // text of either language.
   constexpr int kText = 36;
   const Vec2 shortText{600, 330};
-  const Vec2 longText{600, 420};
-  const Vec2 roomyText{600, 470};
-  const Vec2 longestText{600, 660};
+  const Vec2 longText{600, 440};
+  const Vec2 roomyText{600, 500};
+  const Vec2 longestText{600, 720};
   // Bubbles stand right of the lanes in use, `above` their target.
   const Spot next = at.Next();
   const float bubbleX = at.InPanel(next).x + 230;
