@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/References.h"
 #include "platform/ui/Button.h"
 #include "vocabulary/BoardUnits.h"
 
@@ -57,6 +58,15 @@ BoardPlacement PlaceBoard(platform::Vec2 size) {
     p.topBar = {0, top - kTopBarBelowTop};
   }
   return p;
+}
+
+void BoardLayout::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("board", board);
+  refs.Need("lanes", lanes);
+  refs.Need("next", next);
+  refs.Need("topBar", topBar);
+  refs.Need("customerLayers", customerLayers);
+  refs.Need("hintTip", hintTip);
 }
 
 void BoardLayout::onUpdate() {

@@ -39,6 +39,7 @@ class BoardLayout : public platform::Behaviour<BoardLayout> {
   std::vector<platform::Ref<platform::SceneObject>> customerLayers;
   platform::Ref<platform::SceneObject> hintTip;
 
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   void onStart() override { Apply(); }
   void onUpdate() override;
   // Lays the parts out for the canvas the panel fills now.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/References.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace {
 constexpr platform::Vec2 kStall{1080, 1920};
 constexpr platform::Vec2 kTile{540, 1920};
 }  // namespace
+
+void StallBackdrop::DeclareReferences(platform::ReferenceList& refs) const { refs.Need("stall", stall); }
 
 void StallBackdrop::onUpdate() {
   const platform::Rect r = gameObject()->LocalRect();

@@ -15,6 +15,7 @@ class StallBackdrop : public platform::Behaviour<StallBackdrop> {
   platform::SpritePtr sideTile;                // a neighbouring stall, joins itself side by side
   platform::Color sideFallback;                // its colour without the art
 
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   void onStart() override { Apply(); }
   void onUpdate() override;
   void Apply();
