@@ -83,9 +83,10 @@ class LayoutScene : public gametest::GameScene {
     if (node.value("shown", false)) {
       ++drawn;
       const auto rect = node["rect"].get<std::vector<float>>();
-      if (phoneSizes_ && node.contains("px") && !node.value("text", std::string()).empty())
+      if (phoneSizes_ && node.contains("px") && !node.value("text", std::string()).empty()) {
         EXPECT_GE(node["px"].get<float>() + 0.01f, kMinTextPx)
             << where << "/" << name << " \"" << node["text"].get<std::string>() << "\"";
+      }
       if (phoneSizes_ && node.contains("hit")) {
         const auto hit = node["hit"].get<std::vector<float>>();
         // The one exception: a lane arrow is as wide as its lane, which is less than a finger
@@ -101,11 +102,12 @@ class LayoutScene : public gametest::GameScene {
         const auto hit = node["hit"].get<std::vector<float>>();
         touches.push_back({where + "/" + name, hit[0], hit[1], hit[2], hit[3]});
       }
-      if (node.contains("hit") || name == "Ring" || name == "ShadowRing")
+      if (node.contains("hit") || name == "Ring" || name == "ShadowRing") {
         EXPECT_TRUE(rect[0] >= canvas.x - kTolerance && rect[1] >= canvas.y - kTolerance &&
                     rect[0] + rect[2] <= canvas.x + canvas.w + kTolerance &&
                     rect[1] + rect[3] <= canvas.y + canvas.h + kTolerance)
             << where << "/" << name << " at " << node["rect"] << " leaves the window";
+      }
     }
     for (const json& child : node["children"]) Walk(child, where + "/" + name, canvas, touches, drawn);
   }
@@ -134,8 +136,9 @@ class LayoutScene : public gametest::GameScene {
     std::vector<platform::Label*> labels;
     root->GetComponentsInChildren(labels, false);
     for (const platform::Label* label : labels)
-      if (label->gameObject()->activeInHierarchy() && !label->text.empty())
+      if (label->gameObject()->activeInHierarchy() && !label->text.empty()) {
         EXPECT_TRUE(platform::LayOutLabel(*label).fits) << screen << ": " << label->gameObject()->Path();
+      }
   }
 
   // The longest remark of the language, in the first customer's bubble.
