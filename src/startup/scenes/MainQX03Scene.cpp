@@ -37,6 +37,8 @@ void BindKeys() {
   events.BindKey(platform::Key::KeypadEnter, confirmOrNext);
   for (int i = 0; i < 5; ++i) events.BindKey(platform::DigitKey(i + 1), "Arrow" + std::to_string(i));
   events.BindKey(platform::Key::H, "Hint");
+  events.BindKey(platform::Key::U, "Undo");
+  events.BindKey(platform::Key::CtrlZ, "Undo");
   // Escape backs out of whatever is open: the dialog, the help, the selection, then the board.
   events.BindKey(platform::Key::Escape, std::vector<std::string>{"MsgCancel", "HelpClose", "ChooseClose", "Home"});
 }
