@@ -168,7 +168,9 @@ CountedButton BuildCountedButton(SceneObject* holder, SceneObject* parent, Vec2 
                                  std::function<void()> onVideo) {
   platform::Button* button =
       MakeButton(id == "Hint" ? "Bulb" : id, holder, {0, 0}, size, sprite, kEmber, id, std::move(onClick));
-  SceneObject* badge = Node("CountBadge", button->gameObject(), {-40, -36}, {56, 56});
+  // The badges sit on the inner side, towards the board, never past the canvas's edge.
+  const Vec2 badgeAt{pos.x < 0 ? 40.0f : -40.0f, -36};
+  SceneObject* badge = Node("CountBadge", button->gameObject(), badgeAt, {56, 56});
   UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
   auto* count = Text(Node("CountTxt", badge, {0, 0}, {56, 56}), "3", 26, kCream);
   count->bold = true;
@@ -177,7 +179,7 @@ CountedButton BuildCountedButton(SceneObject* holder, SceneObject* parent, Vec2 
   // ADButton listens to the button itself.
   platform::Button* ad = MakeButton(id + "AdBtn", parent, pos, size, "BtnAd", kLeaf, id + "Ad", [] {});
   ad->gameObject()->AddComponent<ads::ADButton>()->onComplete = std::move(onVideo);
-  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {-40, -36}, {56, 56});
+  SceneObject* plus = Node("PlusBadge", ad->gameObject(), badgeAt, {56, 56});
   UIImage(plus, "CountBadge", kCharcoal)->raycastTarget = false;
   auto* plusText = Text(Node("PlusTxt", plus, {0, 0}, {56, 56}), "+1", 22, kGold);
   plusText->bold = true;
