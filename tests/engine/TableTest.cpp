@@ -5,6 +5,7 @@
 #include "engine/table/JosnNonSerializedAttribute.h"
 #include "engine/table/MGameConfig.h"
 #include "engine/util/Base64.h"
+#include "platform/prefs/AtomicFile.h"
 
 namespace enginetest {
 namespace {
@@ -211,17 +212,17 @@ TEST_F(TableTest, FailedSavesKeepTheOldFile) {
   Config(1)->Save(true);
   const std::string before = ReadRaw(TableFile());
 
-  std::filesystem::create_directory(TableFile() + ".saving");  // the new file cannot be opened
+  std::filesystem::create_directory(platform::TempPathFor(TableFile()));  // the new file cannot be opened
   Config(2)->Save(true);
   EXPECT_EQ(ReadRaw(TableFile()), before);
   EXPECT_TRUE(log_.Contains("IO error ."));
-  std::filesystem::remove(TableFile() + ".saving");
+  std::filesystem::remove(platform::TempPathFor(TableFile()));
 
   MakeNote("n", "short")->Save(true);
   const std::string notes = ReadRaw(DataFile("DB/Note.table"));
   EXPECT_THROW(MakeNote("m", std::string(70000, 'x'))->Save(true), ProtoBuf::ProtoException);
   EXPECT_EQ(ReadRaw(DataFile("DB/Note.table")), notes);
-  EXPECT_FALSE(std::filesystem::exists(DataFile("DB/Note.table.saving")));
+  EXPECT_FALSE(std::filesystem::exists(platform::TempPathFor(DataFile("DB/Note.table"))));
 }
 
 TEST_F(TableTest, RowsWriteThemselvesAsJson) {
