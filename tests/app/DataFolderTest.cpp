@@ -1,10 +1,10 @@
 // Two copies of the program on one data folder, and what killed copies leave there: the first
 // copy keeps the folder, a second one plays without writing a byte of it; the temporary files of
 // every kind of save whose writer is gone are cleared at the next start.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,10 +50,10 @@ class DataFolderTest : public ::testing::Test {
   int Run(const std::string& script, const std::string& input = "") {
     const fs::path in = work_ / "in.txt", out = work_ / "out.txt", err = work_ / "err.txt";
     std::ofstream(in) << input;
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " +
-                                Quoted(SKEWERS_EXECUTABLE) + " --headless --seed 1 --data-dir " +
-                                Quoted(data_.string()) + " --script " + Quoted(script) + " < " + Quoted(in.string()) +
-                                " > " + Quoted(out.string()) + " 2> " + Quoted(err.string());
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 " + Quoted(SKEWERS_EXECUTABLE) +
+                                " --headless --seed 1 --data-dir " + Quoted(data_.string()) + " --script " +
+                                Quoted(script) + " < " + Quoted(in.string()) + " > " + Quoted(out.string()) + " 2> " +
+                                Quoted(err.string());
     const int raw = std::system(command.c_str());
     out_ = ReadText(out);
     err_ = ReadText(err);
@@ -172,7 +172,8 @@ TEST_F(DataFolderTest, AScriptLineWithoutEndOrAScriptThatCannotBeReadEndsTheRunW
   };
   const Case cases[] = {
       {"a line that never ends", "/dev/zero", "", "longer than 64 KiB"},
-      {"a line over the cap on a pipe", "-", "frames 1\n" + std::string(70000, 'x') + "\nstate\n", "longer than 64 KiB"},
+      {"a line over the cap on a pipe", "-", "frames 1\n" + std::string(70000, 'x') + "\nstate\n",
+       "longer than 64 KiB"},
       // Reading the program's own memory from address 0 fails (EIO) at the first byte.
       {"a read error", "/proc/self/mem", "", "cannot be read to its end"},
   };

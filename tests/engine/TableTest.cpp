@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "EngineTestSupport.h"
@@ -214,8 +217,10 @@ TEST_F(TableTest, FailedSavesKeepTheOldFile) {
 
   std::filesystem::create_directory(platform::TempPathFor(TableFile()));  // the new file cannot be opened
   Config(2)->Save(true);
+  Config(3)->Save(true);
   EXPECT_EQ(ReadRaw(TableFile()), before);
   EXPECT_TRUE(log_.Contains("IO error ."));
+  EXPECT_EQ(log_.Count("kept as it was"), 1) << "a failing write is said once until one succeeds";
   std::filesystem::remove(platform::TempPathFor(TableFile()));
 
   MakeNote("n", "short")->Save(true);
@@ -236,6 +241,18 @@ TEST_F(TableTest, RowsWriteThemselvesAsJson) {
   EXPECT_EQ(copy->starCount, 3);
   copy->Overwrite(Config(7, 8)->ToBytes());
   EXPECT_EQ(copy->starCount, 8);
+}
+
+TEST_F(TableTest, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextLoad) {
+  Config(1)->Save(true);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string killed = TableFile() + ".tmp" + std::to_string(gone);
+  WriteRaw(killed, "half a save");
+  ResetDatabase();  // as at the next start: the table is read again
+  EXPECT_TRUE(GameMasterRealm::GetTable<MGameConfig>().ContainsKey("1"));
+  EXPECT_FALSE(std::filesystem::exists(killed));
 }
 
 }  // namespace
