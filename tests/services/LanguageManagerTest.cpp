@@ -32,6 +32,7 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
       {"en", "没有广告!", "", "No ads available"},
       {"en", "进度无法保存", "", "Progress cannot be saved"},
       {"zh-Hans", "进度无法保存", "", "进度无法保存"},
+      {"en", "另一个游戏正在使用存档", "", "Another copy of the game is using the saved data"},
       {"en", "广告", "", "Ad"},
   };
   auto* texts = services::QX03LanguageManager::Instance();
