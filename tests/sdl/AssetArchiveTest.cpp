@@ -249,7 +249,7 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;
-    float seconds;  // < 0: refused
+    float seconds;  // -1: not read, -2: refused
   };
   const Case cases[] = {
       {"two seconds", join({head, page(22050, std::vector<std::uint8_t>(40, 7)), page(44100, {1, 2, 3})}), 2.0f},
@@ -257,6 +257,9 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
       {"not Vorbis", join({page(0, identification("opusXX", 22050)), page(44100, {1})}), -1},
       {"no sample rate", join({page(0, identification("vorbis", 0)), page(44100, {1})}), -1},
       {"not Ogg", {'R', 'I', 'F', 'F', 0, 0, 0, 0}, -1},
+      // Read, but at a rate no device plays: refused like a WAV clip.
+      {"a rate of 1 Hz", join({page(0, identification("vorbis", 1)), page(44100, {1})}), -2},
+      {"a rate of 200 kHz", join({page(0, identification("vorbis", 200000)), page(44100, {1})}), -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -264,7 +267,10 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
     auto clip = AudioClip::FromOggVorbis("bgm", c.bytes, &error);
     if (c.seconds < 0) {
       EXPECT_FALSE(clip);
-      EXPECT_EQ(error.rfind("clip bgm is not a readable Ogg Vorbis file: ", 0), 0u) << error;
+      EXPECT_EQ(
+          error.rfind(c.seconds == -1 ? "clip bgm is not a readable Ogg Vorbis file: " : "clip bgm is refused: ", 0),
+          0u)
+          << error;
       continue;
     }
     ASSERT_TRUE(clip) << error;
