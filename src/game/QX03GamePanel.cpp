@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/GridLayout.h"
+#include "rules/Difficulty.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03UseDataManager.h"
 #include "vocabulary/BoardUnits.h"
@@ -24,25 +25,6 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
 const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
-
-struct DiffParams {
-  std::int32_t maxPlayerNum, lineNum, gridNum;
-};
-
-DiffParams ParamsOf(GameDiff_QX03 diff) {
-  switch (diff) {
-    case GameDiff_QX03::Diff01: return {2, 2, 10};
-    case GameDiff_QX03::Diff02: return {3, 3, 30};
-    case GameDiff_QX03::Diff03: return {4, 4, 30};
-    case GameDiff_QX03::Diff04: return {5, 5, 30};
-    case GameDiff_QX03::Diff05: return {QX03GamePanel::kNoPlayer, 3, 30};
-    case GameDiff_QX03::Diff06: return {QX03GamePanel::kNoPlayer, 4, 30};
-    case GameDiff_QX03::Diff07: return {QX03GamePanel::kNoPlayer, 5, 30};
-  }
-  platform::Log::Error("QX03GamePanel: unknown difficulty " + std::to_string(static_cast<int>(diff)) +
-                       ", playing Easy");
-  return {2, 2, 10};
-}
 
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
 }  // namespace
@@ -76,13 +58,18 @@ void QX03GamePanel::InitGameParm() {
   GameCont->SetLocalPosition({171, kHomeY, 0});
   for (auto& slot : playerItems) slot->CLearAll();
 
-  const DiffParams params = ParamsOf(nowDiff);
+  if (!rules::IsDifficulty(static_cast<int>(nowDiff))) {
+    platform::Log::Error("QX03GamePanel: unknown difficulty " + std::to_string(static_cast<int>(nowDiff)) +
+                         ", playing Easy");
+    nowDiff = GameDiff_QX03::Diff01;
+  }
+  const rules::DifficultyParams params = rules::ParamsOf(static_cast<int>(nowDiff));
   maxPlayerNum = params.maxPlayerNum;
   lineNum = params.lineNum;
   gridNum = params.gridNum;
   failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
                                   QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
-  if (nowDiff == GameDiff_QX03::Diff01)
+  if (params.tutorial)
     InitEaseItem();
   else
     InitItem();
@@ -91,6 +78,8 @@ void QX03GamePanel::InitGameParm() {
   InitGrid();
   InitPlayerData();
   hint->OnNewGame();
+  if (QX03Manager* hub = Hub())
+    hub->SetBestBeforeGame(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
 }
 
 void QX03GamePanel::PlaceEndMarker() {
@@ -110,7 +99,9 @@ void QX03GamePanel::InitGrid() {
   auto& world = platform::World::Get();
   const auto children = gridCont->children();
   for (auto& child : children) world.Destroy(child.get());
-  const int cells = gridNum * 5 + 15;
+  // The rows of the board and the three above it (the fail row and the flames), every lane.
+  constexpr int kRowsAbove = 3;
+  const int cells = (gridNum + kRowsAbove) * board::kLanes;
   for (int i = 0; i < cells; ++i) {
     platform::SceneObject* cell = world.Instantiate(*gridClone->gameObject(), gridCont.get());
     cell->SetActive(true);

@@ -12,6 +12,7 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
+#include "services/QX03UseDataManager.h"
 #include "vocabulary/QX03GameConfig.h"
 
 namespace game {
@@ -48,6 +49,7 @@ QX03SavedGame QX03GamePanel::Snapshot() const {
     saved.noviceStep = hub->novicePanel->step;
   }
   saved.generator = platform::Random::SaveState();
+  saved.bestBefore = hub ? hub->bestBeforeGame() : -1;
   return saved;
 }
 
@@ -64,6 +66,9 @@ void QX03GamePanel::Resume(const QX03SavedGame& saved) {
   createPlayerNum = saved.createPlayerNum;
   PlaceEndMarker();
   ShowScores();
+  if (QX03Manager* hub = Hub())
+    hub->SetBestBeforeGame(saved.bestBefore >= 0 ? saved.bestBefore
+                                                 : services::QX03UseDataManager::GET_HISTORIC_SCORE(saved.diff));
 
   rules::Board board{gridNum, {}, *saved.skewer};
   for (size_t i = 0; i < saved.lanes->size(); i += QX03SavedGame::kLaneFields)

@@ -12,6 +12,7 @@
 #include "game/screens/QX03MessageBox.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
+#include "rules/Game.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
@@ -123,7 +124,7 @@ float QX03GamePanel::ScrollTarget() const {
   float highest = 0;
   for (auto& item : itemList)
     if (item) highest = std::max(highest, item->offsetY);
-  return std::max(static_cast<float>(gridNum - 11) * -QX03GameConfig::moveStep, -highest);
+  return std::max(static_cast<float>(gridNum - rules::kRowsBelowCap) * -QX03GameConfig::moveStep, -highest);
 }
 
 void QX03GamePanel::OnMoveGrid() {

@@ -15,6 +15,8 @@
 #include "platform/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "rules/Difficulty.h"
+#include "rules/Game.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
@@ -113,11 +115,9 @@ void QX03Manager::OnGameOver(bool isOpen) {
   if (isOpen) {
     using services::QX03UseDataManager;
     const int stored = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
-    const int reached = nowDiff == GameDiff_QX03::Diff04 ? 99 : static_cast<int>(nowDiff);
-    QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, std::max(reached, stored));
-    // Entry i of the selection (difficulty i + 1) is open from index i on.
-    for (int entry = stored + 1; entry <= std::min(reached, kDiffCount - 1); ++entry)
-      unlockedByGame.push_back(static_cast<GameDiff_QX03>(entry + 1));
+    const rules::Unlock unlock = rules::UnlockAfter(static_cast<int>(nowDiff), true, stored);
+    QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, unlock.index);
+    for (int diff : unlock.difficulties) unlockedByGame.push_back(static_cast<GameDiff_QX03>(diff));
   }
   resultPanel->OnShow();
 }
@@ -128,8 +128,8 @@ void QX03Manager::OnMoveGrid() { gamePanel->OnMoveGrid(); }
 
 void QX03Manager::AddScore(std::int32_t value) {
   const int diff = static_cast<int>(nowDiff);
-  if (score == 0) bestBefore_ = services::QX03UseDataManager::GET_HISTORIC_SCORE(diff);  // a game's first points
-  score += value;
+  // Saturates: a score near the limit (a damaged saved game, an endless marathon) never wraps.
+  score = static_cast<std::int32_t>(std::min<std::int64_t>(rules::kMaxScore, std::int64_t{score} + value));
   if (services::QX03UseDataManager::GET_HISTORIC_SCORE(diff) < score)
     services::QX03UseDataManager::SET_HISTORIC_SCORE(diff, score);
 }

@@ -107,6 +107,14 @@ void QX03NPCManager::InitNpc03() {
            {"让我等到离开我也是醉了。", "等太久我不打算吃啦。", "我的忍耐也是有一定限度的！"}});
 }
 
+int QX03NPCManager::RemarkCount(int npcNum, int state) const {
+  const Faces& table = services::QX03LanguageManager::IsChinese() ? dataAry : dataAry_EN;
+  const auto face = table.find(npcNum);
+  if (face == table.end()) return 0;
+  const auto mood = face->second.find(state);
+  return mood == face->second.end() || !mood->second ? 0 : static_cast<int>(mood->second->size());
+}
+
 std::string QX03NPCManager::GetNpsDialog(int npcNum, int state) const {
   const Faces& table = services::QX03LanguageManager::IsChinese() ? dataAry : dataAry_EN;
   auto face = table.find(npcNum);

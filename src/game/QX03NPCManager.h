@@ -22,6 +22,8 @@ class QX03NPCManager {
 
   // A random remark of the face in the mood, in the device's language; "" when none exists.
   std::string GetNpsDialog(int npcNum, int state) const;
+  // How many remarks a face has in a mood, in the language on show (0 when none).
+  int RemarkCount(int npcNum, int state) const;
 
  private:
   // Fills one face: moods 1 to 4 from their lists, 5 and 6 from one shared list.

@@ -6,6 +6,7 @@
 #include "game/QX03GamePanel.h"
 #include "game/QX03NPCManager.h"
 #include "platform/Log.h"
+#include "rules/Game.h"
 
 namespace game {
 
@@ -104,7 +105,7 @@ bool QX03PlayerItem::UpdateState(int value) {
     SetShown(nowImg, true);
   }
   if (data->nowHp > 0) ShowFace(data->State());
-  if (data->nowHp >= 20) return false;
+  if (data->nowHp >= rules::kCallsNextBelow) return false;
   if (data->nowHp <= 0) {
     ShowDialog([this] { LeaveEvent(); });
     return true;

@@ -24,6 +24,7 @@ const ProtoBuf::ClassInfo& QX03SavedGame::Class() {
           .Field("noviceIndex", &QX03SavedGame::noviceIndex, ProtoMemberAttribute(16))
           .Field("noviceStep", &QX03SavedGame::noviceStep, ProtoMemberAttribute(17))
           .Field("generator", &QX03SavedGame::generator, ProtoMemberAttribute(18))
+          .Field("bestBefore", &QX03SavedGame::bestBefore, ProtoMemberAttribute(19))
           .Build();
   return info;
 }

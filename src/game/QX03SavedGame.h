@@ -35,6 +35,9 @@ struct QX03SavedGame {
   std::int32_t noviceIndex = -1;  // -1: the tutorial is not on view
   std::int32_t noviceStep = 0;
   ProtoBuf::NullableString generator;
+  // The best score stored when the game began, so "New best!" after Continue compares with
+  // that; -1 in files written before it was kept.
+  std::int32_t bestBefore = -1;
 };
 
 }  // namespace game

@@ -104,7 +104,7 @@ bool IsPlayable(const QX03SavedGame& g, size_t slots) {
   if (!servedPresent && g.nowPlayerId != rules::kNoCustomer) return false;
   if (g.maxPlayerNum < 1 || !InRange(g.createPlayerNum, 0, g.maxPlayerNum) || g.playerId != g.createPlayerNum ||
       !InRange(g.playerNum, 0, g.createPlayerNum) || !InRange(g.playerCmpNum, 0, g.playerNum) || g.score < 0 ||
-      g.hintsLeft < 0 || !InRange(g.noviceIndex, -1, 1))
+      g.hintsLeft < 0 || !InRange(g.noviceIndex, -1, 1) || g.bestBefore < -1)
     return false;
   return g.generator && platform::Random::IsState(*g.generator);
 }
