@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/ScriptedProgram.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,27 +65,12 @@ class DataFolderTest : public ::testing::Test {
   // A copy of the program that holds the data folder until Stop: it reads its commands from a
   // pipe that stays open. Returns once the copy has answered its first command.
   void StartFirstCopy() {
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(::pipe(toChild), 0);
-    ASSERT_EQ(::pipe(fromChild), 0);
-    first_ = ::fork();
-    ASSERT_GE(first_, 0);
-    if (first_ == 0) {
-      ::dup2(toChild[0], 0);
-      ::dup2(fromChild[1], 1);
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 2);
-      for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], quiet}) ::close(fd);
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      ::execl(SKEWERS_EXECUTABLE, "skewers", "--headless", "--seed", "1", "--data-dir", data_.c_str(), "--script", "-",
-              nullptr);
-      ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    commands_ = toChild[1];
-    answers_ = fromChild[0];
+    const testing_support::ScriptedProgram program = testing_support::StartScriptedProgram(
+        SKEWERS_EXECUTABLE, {"--headless", "--seed", "1", "--data-dir", data_.string(), "--script", "-"});
+    ASSERT_GT(program.pid, 0);
+    first_ = program.pid;
+    commands_ = program.commands;
+    answers_ = program.answers;
     Say("frames 1\n");
   }
   // Sends commands to the first copy and waits for its answer line.
