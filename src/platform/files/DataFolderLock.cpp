@@ -15,8 +15,6 @@
 
 namespace platform {
 namespace {
-constexpr const char* kLockFile = "skewers.lock";
-
 struct HeldLock {
   int fd = -1;
   std::string folder;
@@ -41,10 +39,9 @@ FolderClaim PageLock(const std::string&, std::string* why) {
   *why = "the browser has no Web Locks";
   return FolderClaim::Unknown;
 }
-#endif
-
+#else
 FolderClaim FileLock(const std::string& folder, std::string* why) {
-  const std::string path = folder + kLockFile;
+  const std::string path = folder + "skewers.lock";
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
     // A folder that cannot be written: the preferences say so when they first save.
@@ -64,6 +61,7 @@ FolderClaim FileLock(const std::string& folder, std::string* why) {
   Held() = {fd, folder};
   return FolderClaim::Held;
 }
+#endif
 }  // namespace
 
 void ReleaseDataFolder() {
