@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
 #include "rules/Difficulty.h"
 #include "rules/Game.h"
 #include "services/QX03LanguageManager.h"
@@ -30,6 +31,10 @@ constexpr const char* kSaveProblemNotice = "进度无法保存";
 void QX03Manager::onCreate() { instance_ = platform::Ref<QX03Manager>(this); }
 
 void QX03Manager::onStart() {
+  // A tap or key that reaches no button while the board animates a turn shows it to its end.
+  platform::EventSystem::Get().OnUnclaimedInput([] {
+    if (QX03Manager* hub = Hub()) hub->gamePanel->Hurry();
+  });
   // The player learns once per run when progress cannot be kept (unreadable file, folder that
   // cannot be written, full disk): the game goes on either way.
   platform::PlayerPrefs::OnSaveProblem([] {
@@ -42,8 +47,10 @@ void QX03Manager::onStart() {
 
 void QX03Manager::onDestroy() {
   // A newer hub (the scene loaded again) keeps the notice it set up.
-  if (const QX03Manager* current = Instance(); !current || current == this)
+  if (const QX03Manager* current = Instance(); !current || current == this) {
     platform::PlayerPrefs::OnSaveProblem(nullptr);
+    platform::EventSystem::Get().OnUnclaimedInput(nullptr);
+  }
   FlushSave();
 }
 
@@ -128,8 +135,7 @@ void QX03Manager::OnMoveGrid() { gamePanel->OnMoveGrid(); }
 
 void QX03Manager::AddScore(std::int32_t value) {
   const int diff = static_cast<int>(nowDiff);
-  // Saturates: a score near the limit (a damaged saved game, an endless marathon) never wraps.
-  score = static_cast<std::int32_t>(std::min<std::int64_t>(rules::kMaxScore, std::int64_t{score} + value));
+  score = rules::AddPoints(score, value);
   if (services::QX03UseDataManager::GET_HISTORIC_SCORE(diff) < score)
     services::QX03UseDataManager::SET_HISTORIC_SCORE(diff, score);
 }
@@ -150,6 +156,17 @@ void QX03Manager::StopCmpEffects() {
   for (auto& child : children)
     if (child->GetComponent<QX003CmpEffect>()) platform::World::Get().Destroy(child.get());
   Release(cmpEffectHold_);
+}
+
+void QX03Manager::FinishCmpEffects() {
+  const auto children = effectCont->children();
+  for (auto& child : children) {
+    auto* effect = child->GetComponent<QX003CmpEffect>();
+    if (!effect) continue;
+    std::function<void()> reached = std::move(effect->callBack);
+    platform::World::Get().Destroy(child.get());
+    if (reached) reached();
+  }
 }
 
 std::string QX03Manager::TypeSpritePath(GameItemType_QX03 itemType) {

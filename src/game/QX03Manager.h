@@ -103,6 +103,8 @@ class QX03Manager : public platform::Component {
   void ReleaseCmpEffectHold() { Release(cmpEffectHold_); }
   // Destroys every completion effect under way (its callback never runs) and releases its hold.
   void StopCmpEffects();
+  // Ends every completion effect under way at once, as if it had reached its customer.
+  void FinishCmpEffects();
 
   // --- sprites
   static std::string TypeSpritePath(GameItemType_QX03 itemType);

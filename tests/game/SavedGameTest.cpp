@@ -113,9 +113,9 @@ TEST_F(SavedGame, FinishedOrLeftGamesDropItAndBrowsingKeepsIt) {
 
   // The last customer of an Easy game leaves angry: the game is over.
   ASSERT_TRUE(Press("Continue"));
-  board()->playerCmpNum = 0;
-  board()->playerNum = board()->maxPlayerNum - 1;
-  slot(0)->data->nowHp = 1;
+  board()->model.customers.playerCmpNum = 0;
+  board()->model.customers.playerNum = board()->maxPlayerNum - 1;
+  SetPatience(0, 1);
   Step("Next");
   Wait(4);
   ASSERT_TRUE(hub()->resultPanel->gameObject()->activeSelf());
