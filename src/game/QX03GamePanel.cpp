@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/GameDraw.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
@@ -74,8 +73,14 @@ void QX03GamePanel::InitGameParm() {
     diff = 1;
   }
   using services::QX03UseDataManager;
-  model = rules::NewGame(diff, QX03UseDataManager::GET_HISTORIC_SCORE(diff),
-                         QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0), platform::Random::State());
+  record = rules::Record{diff,
+                         QX03UseDataManager::GET_HISTORIC_SCORE(diff),
+                         QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0),
+                         platform::Random::State(),
+                         services::QX03LanguageManager::IsChinese(),
+                         {}};
+  recordComplete = true;
+  model = rules::StartOf(record);
   if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
   ShowModel();
   SlideHome();  // every deal settles into place

@@ -98,6 +98,7 @@ void QX03Manager::OnStartGame(GameDiff_QX03 type) {
 }
 
 void QX03Manager::LeaveBoard() {
+  if (inGame_) gamePanel->FileRecord();
   EndSavedGame();
   gamePanel->StopGameAnimations();
   novicePanel->OnHide();

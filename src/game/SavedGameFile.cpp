@@ -33,10 +33,10 @@ bool Exists() {
   return std::filesystem::is_regular_file(Path(), error);
 }
 
-bool Write(const rules::Game& game) {
+bool Write(const rules::Game& game, const rules::Record* record) {
   std::string error;
   try {
-    const engine::Bytes bytes = ProtoBuf::Serializer::Serialize(Encode(game));
+    const engine::Bytes bytes = ProtoBuf::Serializer::Serialize(Encode(game, record));
     if (platform::WriteFileAtomically(Path(), std::string(bytes.begin(), bytes.end()), &error)) return true;
   } catch (const std::exception& e) {
     error = e.what();
@@ -45,7 +45,7 @@ bool Write(const rules::Game& game) {
   return false;
 }
 
-std::optional<rules::Game> Read(const SavedGameDefaults& defaults) {
+std::optional<Saved> Read(const SavedGameDefaults& defaults) {
   if (!Exists()) return std::nullopt;
   const std::optional<engine::Bytes> bytes =
       engine::FileManage::ReadBytes(Path(), engine::FileManage::DirectoryType::UNKNOWN);
@@ -60,8 +60,11 @@ std::optional<rules::Game> Read(const SavedGameDefaults& defaults) {
   }
   std::string why;
   std::optional<rules::Game> game = Decode(*saved, defaults, &why);
-  if (!game) MoveAside("the file holds no game play can reach (" + why + ")");
-  return game;
+  if (!game) {
+    MoveAside("the file holds no game play can reach (" + why + ")");
+    return std::nullopt;
+  }
+  return Saved{*game, RecordOf(*saved)};
 }
 
 void Delete() {
