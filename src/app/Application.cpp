@@ -110,7 +110,12 @@ int Run(int argc, char** argv) {
   world.inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
   int status;
   if (options.headless || !TheWindowLoop()) {
-    platform::Screen::Set(1080, 1920);
+    // The reference screen, unless a size was asked for: a headless run then lays the game out
+    // as a window of that size would (the driver's dump tells its rects).
+    if (options.windowGiven)
+      platform::Screen::Set(options.windowW, options.windowH);
+    else
+      platform::Screen::Set(1080, 1920);
     std::optional<platform::OffscreenScreenshots> offscreen;
     if (options.offscreen) offscreen.emplace();
     world.LoadScene(scene);

@@ -25,6 +25,7 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above (never past the fail row)
   platform::Ref<platform::Label> stepTxt;
   platform::Ref<platform::Label> stepTxt2;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   GameItemType_QX03 itemType = GameItemType_QX03::Type01;
   rules::Lane lane;
   float nowPos = 0;   // row: the lane's row

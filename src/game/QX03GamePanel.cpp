@@ -80,6 +80,7 @@ void QX03GamePanel::InitGameParm() {
                          services::QX03LanguageManager::IsChinese(),
                          {}};
   recordComplete = true;
+  history.Clear();
   model = rules::StartOf(record);
   if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
   ShowModel();
@@ -238,6 +239,25 @@ void QX03GamePanel::StopGameAnimations() {
   for (auto& slot : playerItems) slot->StopDialog();
   // The failure notice or the restart question belongs to the game that is going away.
   if (hub) hub->messageBox->OnHide();
+}
+
+void QX03GamePanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("itemClone", itemClone);
+  refs.Need("itemCont", itemCont);
+  refs.Need("gridClone", gridClone);
+  refs.Need("gridCont", gridCont);
+  refs.Need("endTF", endTF);
+  refs.Need("failLineTF", failLineTF);
+  refs.Need("GameCont", GameCont);
+  refs.Need("playerItems", playerItems);
+  refs.Need("endImgs", endImgs);
+  refs.Need("btnList", btnList);
+  refs.Need("lockList", lockList);
+  refs.Need("titleTxt01", titleTxt01);
+  refs.Need("titleTxt02", titleTxt02);
+  refs.Need("maxScoreTxt", maxScoreTxt);
+  refs.Need("nowScoreTxt", nowScoreTxt);
+  refs.Need("hint", hint);
 }
 
 }  // namespace game

@@ -192,4 +192,16 @@ void QX03Manager::RequestAd() {
   if (adRequest_) adRequest_();
 }
 
+void QX03Manager::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("messageBox", messageBox);
+  refs.Need("startPanel", startPanel);
+  refs.Need("chooseDiffPanel", chooseDiffPanel);
+  refs.Need("gamePanel", gamePanel);
+  refs.Need("resultPanel", resultPanel);
+  refs.Need("helpPanel", helpPanel);
+  refs.Need("novicePanel", novicePanel);
+  refs.Need("effectCont", effectCont);
+  refs.Need("cmpEffectClone", cmpEffectClone);
+}
+
 }  // namespace game

@@ -47,6 +47,7 @@ class QX03Manager : public platform::Component {
   platform::Ref<screens::QX03NovicePanel> novicePanel;
   platform::Ref<platform::SceneObject> effectCont;
   platform::Ref<QX003CmpEffect> cmpEffectClone;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // --- state
   std::int32_t score = 0;

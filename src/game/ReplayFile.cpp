@@ -26,6 +26,8 @@ std::string MoveName(const rules::Move& move) {
     case Kind::ReadNotice: return "MsgOK";
     case Kind::Hint: return "Hint";
     case Kind::VideoHint: return "VideoHint";
+    case Kind::Undo: return "Undo";
+    case Kind::VideoUndo: return "VideoUndo";
   }
   return "";
 }
@@ -35,6 +37,8 @@ std::optional<rules::Move> MoveOf(const std::string& name) {
   if (name == "MsgOK") return rules::Move{Kind::ReadNotice};
   if (name == "Hint") return rules::Move{Kind::Hint};
   if (name == "VideoHint") return rules::Move{Kind::VideoHint};
+  if (name == "Undo") return rules::Move{Kind::Undo};
+  if (name == "VideoUndo") return rules::Move{Kind::VideoUndo};
   if (name.size() == 6 && name.rfind("Arrow", 0) == 0 && name[5] >= '0' && name[5] <= '4')
     return rules::Move{Kind::Press, name[5] - '0'};
   return std::nullopt;

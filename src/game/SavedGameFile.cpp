@@ -53,9 +53,18 @@ std::optional<Saved> Read(const SavedGameDefaults& defaults) {
     MoveAside("the file is empty or unreadable");
     return std::nullopt;
   }
-  const auto saved = ProtoBuf::Serializer::Deserialize<QX03SavedGame>(*bytes);
-  if (!saved) {
-    MoveAside("the file is not a saved game");
+  // The reader logs each member it cannot read and reads on; a saved game must read whole, so
+  // any such fault (bytes after its end included) makes the file damaged, said once.
+  std::shared_ptr<QX03SavedGame> saved;
+  std::string fault;
+  {
+    platform::LogCapture faults(true);
+    saved = ProtoBuf::Serializer::Deserialize<QX03SavedGame>(*bytes);
+    for (const auto& line : faults.Lines())
+      if (line.level == platform::LogLevel::Error && fault.empty()) fault = line.text;
+  }
+  if (!saved || !fault.empty()) {
+    MoveAside(fault.empty() ? "the file is not a saved game" : "the file is damaged: " + fault);
     return std::nullopt;
   }
   std::string why;

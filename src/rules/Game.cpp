@@ -265,8 +265,9 @@ std::string Invalid(const Game& g) {
   }
   if (g.board.skewer != FillSkewer(kinds)) return "the skewer list does not match the lanes";
   if (c.slots.size() != static_cast<std::size_t>(kSlots)) return "the counter has the wrong number of places";
-  if (c.createPlayerNum < 0 || c.createPlayerNum > c.maxPlayerNum || c.playerId != c.createPlayerNum ||
-      c.playerNum < 0 || c.playerNum > c.createPlayerNum || c.playerCmpNum < 0 || c.playerCmpNum > c.playerNum)
+  if (c.createPlayerNum < 0 || c.createPlayerNum > std::min(c.maxPlayerNum, kMaxCustomers) ||
+      c.playerId != c.createPlayerNum || c.playerNum < 0 || c.playerNum > c.createPlayerNum || c.playerCmpNum < 0 ||
+      c.playerCmpNum > c.playerNum)
     return "the customer counts do not add up";
   if (c.playerNum >= c.maxPlayerNum) return "every customer has gone";
   std::set<std::int32_t> ids;
@@ -282,6 +283,7 @@ std::string Invalid(const Game& g) {
   if (g.score < 0 || g.score > kMaxScore || g.bestBefore < 0 || g.unlockIndex < 0 || g.unlockIndex > kEverythingOpen)
     return "a score out of range";
   if (g.hintsLeft < 0 || g.hintsLeft > kMaxHints) return "hints out of range";
+  if (g.undosLeft < 0 || g.undosLeft > kMaxUndos) return "undos out of range";
   if (!IsReachable(g.random)) return "a random state no seed reaches";
   return "";
 }
