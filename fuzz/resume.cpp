@@ -2,13 +2,13 @@
 // line, or continues it in the real game scene and plays on; the presses below (every board
 // button, the notice's OK, hints and undos, each turn shown to its end) must neither crash nor
 // hang, and the board must come to rest after each.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "Quiet.h"
 #include "app/GameRegistry.h"

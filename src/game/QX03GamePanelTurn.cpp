@@ -57,6 +57,7 @@ void QX03GamePanel::Play(rules::Press press) {
     return;
   }
   hint->StopShow();
+  hint->OnPressed(press);
   record.moves.push_back({rules::Move::Kind::Press, press.lane});
   history.Played(model, turn);
   Begin(std::move(turn));
@@ -93,10 +94,17 @@ void QX03GamePanel::ShowEvent(const rules::Event& event, const rules::Stage& sta
     case Kind::Arrival: ShowArrival(event.slot); break;
     case Kind::Remark: ShowRemark(event); break;
     case Kind::Skewer: ShowSkewer(event); break;
-    case Kind::FailedDeal: ShowFailureNotice(); break;
+    case Kind::FailedDeal:
+      hint->EndGuide();
+      ShowFailureNotice();
+      break;
     case Kind::Served:
-    case Kind::Departure: ShowLeaving(event.slot); break;
+    case Kind::Departure:
+      hint->EndGuide();
+      ShowLeaving(event.slot);
+      break;
     case Kind::NewDeal:
+      hint->EndGuide();
       ShowDeal(shown.board);
       SlideHome();
       break;
@@ -249,6 +257,7 @@ void QX03GamePanel::Undo() {
   if (!CanUndo()) return;
   history.Undo(model);
   record.moves.push_back({rules::Move::Kind::Undo});
+  hint->EndGuide();
   Hub()->MarkChanged();
   Hub()->score = model.score;
   ShowModel();
