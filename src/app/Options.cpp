@@ -21,6 +21,8 @@ const std::string& UsageText() {
     return "Usage: skewers [options] [--]\n"
            "  --headless            no window and no sound device; 1/60 s per frame (default: a window)\n"
            "  --script FILE         run driver commands from FILE, - for standard input (default: none)\n"
+           "  --replay FILE         play a recorded game to its end headless and print its state\n"
+           "                        (default: none)\n"
            "  --render offscreen    draw into an offscreen surface for headless screenshots\n"
            "                        (default: headless runs draw nothing)\n"
            "  --scene NAME          the first scene to load (default: the boot scene)\n"
@@ -35,7 +37,8 @@ const std::string& UsageText() {
            "  --offline             report the network as not reachable (default: as it is)\n"
            "  --ads MODE            stand-in ad networks: ok, slow, fail, off (default: " +
            defaults.ads + ")\n" + "  --window WxH          window size (default: " + std::to_string(defaults.windowW) +
-           "x" + std::to_string(defaults.windowH) + ")\n" +
+           "x" + std::to_string(defaults.windowH) +
+           ");\n                        headless, the size the layout is made for (default: 1080x1920)\n" +
            "  --fullscreen          full screen (default: a window)\n"
            "  --help, --version     this text, or the version\n"
            "  --                    ends the options\n";
@@ -86,6 +89,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (v != "-" && !std::ifstream(v))
         return error = "--script cannot read " + v + ": " + std::strerror(errno), false;
       o.script = v;
+    } else if (arg == "--replay") {
+      if (!next(v)) return false;
+      if (v.empty()) return error = "--replay needs a game record file", false;
+      o.replay = v;
+      o.headless = true;
     } else if (arg == "--scene") {
       if (!next(v)) return false;
       o.scene = v;
@@ -128,6 +136,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
           h > kMaxWindowSide)
         return error = "--window needs WxH, e.g. 540x960", false;
       o.windowW = w, o.windowH = h;
+      o.windowGiven = true;
     } else {
       return error = "unknown option " + arg, false;
     }

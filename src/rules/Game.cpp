@@ -31,16 +31,17 @@ Draw DrawFrom(Generator& random) {
 }
 
 // A new customer in the first free place; served when asked (the counter was empty).
-void Arrive(Game& game, bool served, std::vector<Event>& events) {
+int Arrive(Game& game, bool served, std::vector<Event>& events) {
   Customers& c = game.customers;
   const int slot = FreeSlot(c);
-  if (slot < 0) return;  // callers check for a free place
+  if (slot < 0) return slot;
   const Customer customer = NewCustomer(c.playerId, DrawFrom(game.random));
   if (served) c.nowPlayerId = customer.id;
   c.slots[static_cast<std::size_t>(slot)] = customer;
   ++c.createPlayerNum;
   ++c.playerId;
   events.push_back({Kind::Arrival, -1, slot, customer.id});
+  return slot;
 }
 
 // The remark a customer makes in her mood: a number from the remark table, drawn when there is one.
@@ -129,6 +130,11 @@ Game NewGame(int diff, std::int32_t bestBefore, std::int32_t unlockIndex, const 
   return game;
 }
 
+int AddCustomer(Game& game, bool served) {
+  std::vector<Event> events;
+  return Arrive(game, served, events);
+}
+
 bool DealFailed(const Game& game) { return CheckLine(game.board) == Line::Beyond; }
 
 Turn Play(const Game& before, Press press, const Remarks& remarks) {
@@ -142,9 +148,11 @@ Turn Play(const Game& before, Press press, const Remarks& remarks) {
 
   Board& board = game.board;
   if (press.lane >= 0 && press.lane < static_cast<int>(board.lanes.size())) {
-    NudgeLane(board.lanes[static_cast<std::size_t>(press.lane)]);
-    events.push_back({Kind::Nudge, press.lane});
+    Lane& lane = board.lanes[static_cast<std::size_t>(press.lane)];
+    NudgeLane(lane);
+    events.push_back({Kind::Nudge, press.lane, -1, lane.row});
   }
+  events.push_back({Kind::Step});
   for (std::size_t i = 0; i < board.lanes.size(); ++i)
     if (StepLane(board.lanes[i])) events.push_back({Kind::Jump, static_cast<int>(i)});
 
@@ -182,7 +190,7 @@ Turn Play(const Game& before, Press press, const Remarks& remarks) {
       const Customer* served = Served(c);
       const std::int32_t multiplier = served ? Multiplier(served->nowHp) : 0;
       const std::int32_t points = SkewerScore(board, multiplier);
-      game.score = static_cast<std::int32_t>(std::min<std::int64_t>(kMaxScore, std::int64_t{game.score} + points));
+      game.score = AddPoints(game.score, points);
       events.push_back({Kind::Skewer, -1, SlotOf(c, c.nowPlayerId), points, multiplier});
       skewerServed = served != nullptr;
     }
@@ -229,6 +237,10 @@ std::optional<Plan> AskHint(Game& game) {
   return plan;
 }
 
+std::int32_t AddPoints(std::int32_t score, std::int32_t points) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{score} + points, 0, kMaxScore));
+}
+
 int ScrollRows(const Board& board) {
   int highest = 0;
   for (const Lane& lane : board.lanes) highest = std::max(highest, lane.row - kScrollLine);
@@ -253,8 +265,9 @@ std::string Invalid(const Game& g) {
   }
   if (g.board.skewer != FillSkewer(kinds)) return "the skewer list does not match the lanes";
   if (c.slots.size() != static_cast<std::size_t>(kSlots)) return "the counter has the wrong number of places";
-  if (c.createPlayerNum < 0 || c.createPlayerNum > c.maxPlayerNum || c.playerId != c.createPlayerNum ||
-      c.playerNum < 0 || c.playerNum > c.createPlayerNum || c.playerCmpNum < 0 || c.playerCmpNum > c.playerNum)
+  if (c.createPlayerNum < 0 || c.createPlayerNum > std::min(c.maxPlayerNum, kMaxCustomers) ||
+      c.playerId != c.createPlayerNum || c.playerNum < 0 || c.playerNum > c.createPlayerNum || c.playerCmpNum < 0 ||
+      c.playerCmpNum > c.playerNum)
     return "the customer counts do not add up";
   if (c.playerNum >= c.maxPlayerNum) return "every customer has gone";
   std::set<std::int32_t> ids;
@@ -270,6 +283,7 @@ std::string Invalid(const Game& g) {
   if (g.score < 0 || g.score > kMaxScore || g.bestBefore < 0 || g.unlockIndex < 0 || g.unlockIndex > kEverythingOpen)
     return "a score out of range";
   if (g.hintsLeft < 0 || g.hintsLeft > kMaxHints) return "hints out of range";
+  if (g.undosLeft < 0 || g.undosLeft > kMaxUndos) return "undos out of range";
   if (!IsReachable(g.random)) return "a random state no seed reaches";
   return "";
 }

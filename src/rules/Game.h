@@ -34,6 +34,12 @@ inline constexpr std::int32_t kMaxScore = 999'999'999;
 // Hints a game may hold: the free ones and one per video watched, which is spent at once unless
 // there is nothing to show.
 inline constexpr std::int32_t kMaxHints = 99;
+// Undos a game starts with; as with hints, one more per video watched.
+inline constexpr std::int32_t kFreeUndos = 3;
+inline constexpr std::int32_t kMaxUndos = 99;
+// Customers a game can ever have met: far beyond any real game, far below the integer limit,
+// so ids and counts read from outside can always be counted on.
+inline constexpr std::int32_t kMaxCustomers = 1'000'000'000;
 
 struct Game {
   std::int32_t nowDiff = 1;
@@ -44,6 +50,7 @@ struct Game {
   std::int32_t bestBefore = 0;   // the stored best score of this difficulty when the game began
   std::int32_t unlockIndex = 0;  // the stored open index of the difficulty list when it began
   std::int32_t hintsLeft = kFreeHints;
+  std::int32_t undosLeft = kFreeUndos;
   Tutorial tutorial;
   Generator random;
   bool over = false;
@@ -55,8 +62,9 @@ struct Game {
 // What happened, in the order it happened. `lane` and `slot` index the board and the counter.
 struct Event {
   enum class Kind {
-    Nudge,         // lane: the arrow lifted its piece a row
-    Jump,          // lane: the countdown ran out, the piece jumped
+    Nudge,         // lane: the arrow lifted its piece a row (value: its row now)
+    Step,          // every countdown went down by one
+    Jump,          // lane: its countdown ran out, the piece jumped (with the step)
     Patience,      // slot: the customer waited one more press (value: patience now)
     Arrival,       // slot: a new customer (value: id; served when she is the one being served)
     Remark,        // slot: a customer speaks (value: mood, value2: the remark's number, 0 none)
@@ -104,6 +112,9 @@ Game NewGame(int diff, std::int32_t bestBefore, std::int32_t unlockIndex, const 
 Turn Play(const Game& game, Press press, const Remarks& remarks);
 // The player has read the failed-deal notice: a new deal.
 Turn DealAfterFailure(const Game& game);
+// A customer arrives at the first free place (served when asked); the place, or -1 when the
+// counter is full.
+int AddCustomer(Game& game, bool served);
 // Whether the board shows a failed deal waiting for the player.
 bool DealFailed(const Game& game);
 
@@ -113,6 +124,9 @@ int ServedPatience(const Game& game);
 // time). AskHint spends a hint only when it shows a plan, and never the last one below zero.
 std::optional<Plan> HintPlan(const Game& game);
 std::optional<Plan> AskHint(Game& game);
+
+// Points added to a score, saturating at kMaxScore.
+std::int32_t AddPoints(std::int32_t score, std::int32_t points);
 
 // Rows the board has scrolled: the highest piece back at the scroll line, at most to the cap
 // where the last rows fill the window.

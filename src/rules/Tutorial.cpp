@@ -2,12 +2,10 @@
 
 namespace game::rules {
 
-int StepsOf(int index) { return index == 0 ? kFirstLessonSteps : kSecondLessonSteps; }
-
-bool Advance(Tutorial& tutorial) {
-  if (!tutorial.shown || tutorial.step >= StepsOf(tutorial.index)) return false;
+bool Advance(Tutorial& tutorial, const Lessons& lessons) {
+  if (!tutorial.shown || tutorial.step >= lessons.StepsOf(tutorial.index)) return false;
   ++tutorial.step;
-  if (tutorial.step >= StepsOf(tutorial.index) && tutorial.index == 0) {
+  if (tutorial.step >= lessons.StepsOf(tutorial.index) && tutorial.index == 0) {
     tutorial.step = -1;
     tutorial.index = 1;
   }
@@ -17,7 +15,7 @@ bool Advance(Tutorial& tutorial) {
 bool IsValid(const Tutorial& t) {
   if (t.index != 0 && t.index != 1) return false;
   const int lowest = t.index == 1 ? -1 : 0;
-  return t.step >= lowest && t.step <= StepsOf(t.index);
+  return t.step >= lowest && t.step <= Lessons{}.StepsOf(t.index);
 }
 
 }  // namespace game::rules

@@ -14,10 +14,15 @@ struct Tutorial {
   bool operator==(const Tutorial&) const = default;
 };
 
-int StepsOf(int index);
+// The steps of each lesson: the game's, or a tutorial panel's own lists.
+struct Lessons {
+  int first = kFirstLessonSteps;
+  int second = kSecondLessonSteps;
+  int StepsOf(int index) const { return index == 0 ? first : second; }
+};
 // One advance (a press, or the second deal); false when the tutorial was already at its end
 // (or not shown), so nothing changes.
-bool Advance(Tutorial& tutorial);
+bool Advance(Tutorial& tutorial, const Lessons& lessons = {});
 // Whether a tutorial place can occur.
 bool IsValid(const Tutorial& tutorial);
 

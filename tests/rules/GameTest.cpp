@@ -115,6 +115,45 @@ TEST(Turn, ScoresSaturate) {
   EXPECT_EQ(Play(g, Press{}, nullptr).result().score, kMaxScore);
 }
 
+// Two lanes whose pieces jump together two rows apart: no line, no failed deal for 24 presses,
+// so only the customers change.
+Game QuietGame(int diff, std::uint64_t seed) {
+  Game g = NewGame(diff, 0, 0, Generator(seed));
+  g.lineNum = 2;
+  g.board.lanes = {MakeLane(1, 0), MakeLane(12, 1)};
+  g.board.skewer = FillSkewer({1, 12});
+  return g;
+}
+
+TEST(Turn, TheNextCustomerIsCalledFromPatienceNineteenAtTheLatestAtTwoAndOnce) {
+  for (std::uint64_t seed = 0; seed < 60; ++seed) {
+    Game g = QuietGame(7, seed);
+    int calledAt = 0;
+    while (g.customers.slots[0]->nowHp > 1) {
+      g = Play(g, Press{}, nullptr).result();
+      if (g.customers.createPlayerNum == 2 && calledAt == 0) calledAt = g.customers.slots[0]->nowHp;
+    }
+    EXPECT_LE(calledAt, 19) << "seed " << seed;
+    EXPECT_GE(calledAt, 2) << "seed " << seed;
+    EXPECT_TRUE(g.customers.slots[0]->calledNext) << "she calls once: the flag keeps her from calling again";
+    EXPECT_EQ(g.customers.nowPlayerId, 0) << "the first is still the one served";
+  }
+}
+
+TEST(Turn, NoCustomerIsCalledWithoutAFreePlaceOrWhenAllHaveCome) {
+  struct Case {
+    int diff, arrivals;
+    std::int32_t expected;
+  };
+  // Easy has two customers in all; three places fill the counter of an endless game.
+  for (const Case c : {Case{1, 1, 2}, Case{7, 2, 3}}) {
+    Game g = QuietGame(c.diff, 4);
+    for (int i = 0; i < c.arrivals; ++i) AddCustomer(g, false);
+    g.customers.slots[0]->nowHp = 2;
+    EXPECT_EQ(Play(g, Press{}, nullptr).result().customers.createPlayerNum, c.expected) << c.diff;
+  }
+}
+
 TEST(Invalid, GamesNoPlayReaches) {
   const Game good = NewGame(2, 100, 1, Generator(11));
   ASSERT_EQ(Invalid(good), "");
