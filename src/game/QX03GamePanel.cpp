@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/GridLayout.h"
+#include "rules/Daily.h"
 #include "rules/Difficulty.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03UseDataManager.h"
@@ -65,7 +66,14 @@ void QX03GamePanel::ShowCounts() {
   platform::Random::SetState(shown.random);
 }
 
-void QX03GamePanel::InitGameParm() {
+void QX03GamePanel::InitGameParm() { BeginGame(platform::Random::State(), 0); }
+
+void QX03GamePanel::StartDaily(std::int32_t day) {
+  nowDiff = static_cast<GameDiff_QX03>(rules::kDailyDifficulty);
+  BeginGame(rules::DailyGenerator(day), day);
+}
+
+void QX03GamePanel::BeginGame(const rules::Generator& random, std::int32_t dailyDay) {
   StopGameAnimations();
   int diff = static_cast<int>(nowDiff);
   if (!rules::IsDifficulty(diff)) {
@@ -76,8 +84,9 @@ void QX03GamePanel::InitGameParm() {
   record = rules::Record{diff,
                          QX03UseDataManager::GET_HISTORIC_SCORE(diff),
                          QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0),
-                         platform::Random::State(),
+                         random,
                          services::QX03LanguageManager::IsChinese(),
+                         dailyDay,
                          {}};
   recordComplete = true;
   history.Clear();

@@ -97,6 +97,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   // --- set-up
   // A new game of nowDiff: the rules deal it, the board shows it.
   void InitGameParm();
+  // Today's deal of `day` (YYYYMMDD): its difficulty, dealt from its date.
+  void StartDaily(std::int32_t day);
   void OnStartGame(GameDiff_QX03 value);
   void InitLanguage() override;
   void InitGrid();
@@ -150,6 +152,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   void Resume(const rules::Game& saved, const std::optional<rules::Record>& savedRecord);
 
  private:
+  void BeginGame(const rules::Generator& random, std::int32_t dailyDay);
   void Play(rules::Press press);
   void Begin(rules::Turn turn);
   // Shows the next stage of the turn, if there is one; the cue says what it waits for.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/DailyDeal.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
@@ -113,6 +114,7 @@ void QX03GamePanel::ShowEvent(const rules::Event& event, const rules::Stage& sta
       // The board stands still under the result panel: nothing of this game runs on.
       StopGameAnimations();
       FileRecord();
+      DailyDeal::Count(shown);
       hub->OnGameOver(event.value == 1);
       break;
     case Kind::Unlock: break;  // the hub stores what the game opened as the result panel shows
@@ -283,7 +285,11 @@ void QX03GamePanel::OnRestartConfirmed() {
   QX03Manager* hub = Hub();
   hub->score = 0;
   hub->ResetCount();
-  InitGameParm();
+  // Today's deal starts again as today's deal.
+  if (model.dailyDay != 0)
+    StartDaily(model.dailyDay);
+  else
+    InitGameParm();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/DailyDeal.h"
 #include "game/GameSprites.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GamePanel.h"
@@ -17,6 +18,7 @@
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "rules/Daily.h"
 #include "rules/Difficulty.h"
 #include "rules/Game.h"
 #include "services/QX03LanguageManager.h"
@@ -88,6 +90,20 @@ void QX03Manager::OnChooseDifficulty() {
 }
 
 void QX03Manager::OnStartGame(GameDiff_QX03 type) {
+  RouteToNewGame(type);
+  gamePanel->InitGameParm();
+  inGame_ = true;
+  changed_ = true;
+}
+
+void QX03Manager::OnStartDaily() {
+  RouteToNewGame(static_cast<GameDiff_QX03>(rules::kDailyDifficulty));
+  gamePanel->StartDaily(DailyDeal::Today());
+  inGame_ = true;
+  changed_ = true;
+}
+
+void QX03Manager::RouteToNewGame(GameDiff_QX03 type) {
   score = 0;
   nowDiff = type;
   ResetCount();
@@ -96,9 +112,6 @@ void QX03Manager::OnStartGame(GameDiff_QX03 type) {
   // The tutorial belongs to Easy games only; the Easy set-up shows it again.
   novicePanel->OnHide();
   gamePanel->nowDiff = type;
-  gamePanel->InitGameParm();
-  inGame_ = true;
-  changed_ = true;
 }
 
 void QX03Manager::LeaveBoard() {

@@ -65,6 +65,16 @@ QX03LanguageManager::QX03LanguageManager()
           {"顾客离开之前已经串不成了", "No skewer can be made before the customer leaves."},
           // The start screen's button for a saved game.
           {"继续游戏", "Continue"},
+          // Today's deal: its entry, its result's share text and the streak of days.
+          {"今日牌局", "Today's deal"},
+          {"烤串", "Skewers"},
+          {"分", "points"},
+          {"串", "skewers"},
+          {"连续天数", "Days in a row"},
+          {"分享", "Share"},
+          {"已复制", "Copied"},
+          {"已分享", "Shared"},
+          {"无法分享", "Sharing is not available here"},
       } {}
 
 bool QX03LanguageManager::IsChinese() {

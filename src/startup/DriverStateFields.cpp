@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+
+#include "game/DailyDeal.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
@@ -19,6 +22,7 @@
 #include "game/screens/QX03StartPanel.h"
 #include "platform/adnetworks/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
+#include "rules/Daily.h"
 #include "services/QX03SoundManager.h"
 #include "startup/ABManager.h"
 
@@ -144,6 +148,23 @@ json UndoState() {
           {"available", board->gameObject()->activeInHierarchy() && board->CanUndo()}};
 }
 
+// Today's deal: the day, its seed, whether today's result is in, the run of days, and the share
+// text of the finished deal on the board (null while none is).
+json DailyState() {
+  const std::int32_t today = game::DailyDeal::Today();
+  const game::rules::Day d = game::rules::DayOf(today);
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+  const game::QX03GamePanel* board = Board();
+  json share = nullptr;
+  if (board && board->shown.over && board->shown.dailyDay != 0) share = game::DailyDeal::ShareText(board->shown);
+  return {{"date", date},
+          {"seed", std::to_string(game::rules::DailySeed(today))},
+          {"played", game::DailyDeal::PlayedToday()},
+          {"streak", game::DailyDeal::Streak()},
+          {"share", share}};
+}
+
 json Volume(const platform::Ref<platform::AudioSource>& source) {
   return source ? json(source->volume()) : json(nullptr);
 }
@@ -207,6 +228,7 @@ void RegisterDriverStateFields() {
   Driver::AddStateField("chooseDiff", ChooseDiffState);
   Driver::AddStateField("hint", HintState);
   Driver::AddStateField("undo", UndoState);
+  Driver::AddStateField("daily", DailyState);
   Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
 }
 
