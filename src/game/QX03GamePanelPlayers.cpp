@@ -7,6 +7,8 @@
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
 #include "platform/Log.h"
+#include "services/Statistics.h"
+#include "services/Vibration.h"
 
 namespace game {
 
@@ -64,6 +66,7 @@ void QX03GamePanel::OnNpcDialogCallBack() { OnNextPlayerEvent(); }
 void QX03GamePanel::OnNextPlayerEvent() {
   ++playerNum;
   ++playerCmpNum;
+  services::Statistics::CustomerServed(static_cast<int>(nowDiff));
   if (CheckGameResult()) return;
   for (auto& slot : playerItems) {
     if (slot->data && slot->data->id() == nowPlayerId) {
@@ -94,6 +97,8 @@ void QX03GamePanel::PlayerHappyLeave(const QX03PlayerData& value) {
 
 void QX03GamePanel::PlayerLeave() {
   ++playerNum;
+  services::Statistics::CustomerLost(static_cast<int>(nowDiff));
+  services::Vibration::Failure();
   if (CheckGameResult()) return;
   nowPlayerId = kNoPlayer;
   for (auto& slot : playerItems)

@@ -15,6 +15,8 @@
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "services/Statistics.h"
+#include "services/Vibration.h"
 #include "vocabulary/QX03GameConfig.h"
 
 namespace game {
@@ -70,6 +72,8 @@ bool QX03GamePanel::OnCheckEvent() {
   if (line != rules::Line::Skewer) return false;
 
   AddScore();
+  services::Statistics::SkewerMade(static_cast<int>(nowDiff));
+  services::Vibration::Skewer();
   QX03PlayerItem* slot = GetNowPlayerItem();
   if (!slot) return false;
   const platform::Vec3 p = slot->gameObject()->localPosition();
@@ -83,6 +87,7 @@ bool QX03GamePanel::OnCheckEvent() {
 
 void QX03GamePanel::ShowFailureNotice() {
   platform::Log::Info("不检查结果");
+  services::Vibration::Failure();
   QX03Manager* hub = Hub();
   if (!hub) {
     platform::Log::Error("QX03GamePanel: no game manager for the failure notice, dealing anew");

@@ -18,6 +18,7 @@
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "services/Statistics.h"
 
 namespace game {
 
@@ -75,8 +76,10 @@ void QX03Manager::OnChooseDifficulty() {
 }
 
 void QX03Manager::OnStartGame(GameDiff_QX03 type) {
+  services::Statistics::GameLeft(static_cast<int>(nowDiff), score);  // a restart ends the game before
   score = 0;
   nowDiff = type;
+  services::Statistics::GameStarted(static_cast<int>(type));
   ResetCount();
   chooseDiffPanel->OnHide();
   gamePanel->OnShow();
@@ -89,6 +92,7 @@ void QX03Manager::OnStartGame(GameDiff_QX03 type) {
 }
 
 void QX03Manager::LeaveBoard() {
+  services::Statistics::GameLeft(static_cast<int>(nowDiff), score);
   EndSavedGame();
   gamePanel->StopGameAnimations();
   novicePanel->OnHide();
@@ -108,6 +112,7 @@ void QX03Manager::OnBackChoosePanel() {
 void QX03Manager::OnShowHelpPanel() { helpPanel->OnShow(); }
 
 void QX03Manager::OnGameOver(bool isOpen) {
+  services::Statistics::GameFinished(static_cast<int>(nowDiff), score);
   EndSavedGame();
   unlockedByGame.clear();
   if (isOpen) {

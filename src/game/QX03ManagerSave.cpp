@@ -6,6 +6,7 @@
 #include "game/screens/QX03ChooseDiffPanel.h"
 #include "game/screens/QX03NovicePanel.h"
 #include "game/screens/QX03StartPanel.h"
+#include "services/Statistics.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void QX03Manager::OnContinueGame() {
   novicePanel->OnHide();
   gamePanel->OnShow();
   gamePanel->Resume(*saved);
+  services::Statistics::GameResumed(saved->diff, gamePanel->playerCmpNum);
   inGame_ = true;
   changed_ = false;
 }

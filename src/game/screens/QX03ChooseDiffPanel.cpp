@@ -1,6 +1,7 @@
 #include "game/screens/QX03ChooseDiffPanel.h"
 
 #include "game/QX03Manager.h"
+#include "game/screens/StatsPanel.h"
 #include "platform/Log.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
@@ -26,6 +27,16 @@ void QX03ChooseDiffPanel::OnCloseBtn() {
     hub->OnBackHomePage();
   else
     platform::Log::Error("QX03ChooseDiffPanel: no game manager to go home with");
+}
+
+}  // namespace screens
+
+namespace screens {
+
+void QX03ChooseDiffPanel::OnStatsBtn() {
+  services::PlayButtonClick();
+  statsPanel->OnShow();
+  OnHide();
 }
 
 }  // namespace screens

@@ -4,6 +4,7 @@
 #include "game/screens/LanguageVariant.h"
 #include "game/screens/QX03HelpPanel.h"
 #include "game/screens/QX03Test.h"
+#include "game/screens/SettingsPanel.h"
 #include "platform/Log.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
@@ -37,6 +38,7 @@ void QX03StartPanel::OnShow() {
 void QX03StartPanel::InitLanguage() {
   sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
   cLabel->text = services::QX03LanguageManager::Instance()->GetString("继续游戏");
+  ShowLanguageVariant(titleCh, titleEn);
 }
 
 void QX03StartPanel::OnStartBtnEvent() {
@@ -79,6 +81,10 @@ void QX03StartPanel::OnSoundOffBtnEvent() {
   if (auto* sound = Sound()) sound->OpenSound();
 }
 
-void QX03StartPanel::OnSettingBtnEvent() { QX03Test::TestFun(); }
+void QX03StartPanel::OnSettingBtnEvent() {
+  QX03Test::TestFun();
+  services::PlayButtonClick();
+  settingsPanel->OnShow();
+}
 
 }  // namespace screens

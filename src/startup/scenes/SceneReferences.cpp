@@ -19,6 +19,8 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "game/screens/QX03ResultPanel.h"
 #include "game/screens/QX03StartPanel.h"
+#include "game/screens/SettingsPanel.h"
+#include "game/screens/StatsPanel.h"
 #include "platform/Log.h"
 #include "services/QX03SoundManager.h"
 #include "startup/Logo.h"
@@ -132,9 +134,10 @@ void CheckGameScene(const platform::World& world) {
                                           .Need("title02", c.title02)
                                           .Need("scoreTxt", c.scoreTxt);
                                     });
-  Each<screens::QX03ChooseDiffPanel>(
-      world, "QX03ChooseDiffPanel",
-      [](const screens::QX03ChooseDiffPanel& c, Check& check) { check.NeedAll("itemList", c.itemList); });
+  Each<screens::QX03ChooseDiffPanel>(world, "QX03ChooseDiffPanel",
+                                     [](const screens::QX03ChooseDiffPanel& c, Check& check) {
+                                       check.NeedAll("itemList", c.itemList).Need("statsPanel", c.statsPanel);
+                                     });
   Each<screens::QX03HelpPanel>(world, "QX03HelpPanel", [](const screens::QX03HelpPanel& c, Check& check) {
     check.Need("chImg", c.chImg).Need("enImg", c.enImg).Need("msgTxt", c.msgTxt);
   });
@@ -177,7 +180,32 @@ void CheckGameScene(const platform::World& world) {
         .Need("sOnBtn", c.sOnBtn)
         .Need("sOffBtn", c.sOffBtn)
         .Need("titleCh", c.titleCh)
-        .Need("titleEn", c.titleEn);
+        .Need("titleEn", c.titleEn)
+        .Need("settingsPanel", c.settingsPanel);
+  });
+  Each<screens::SettingsPanel>(world, "SettingsPanel", [](const screens::SettingsPanel& c, Check& check) {
+    check.Need("titleTxt", c.titleTxt)
+        .Need("vibrationNote", c.vibrationNote)
+        .Need("languageCaption", c.languageCaption)
+        .Need("languageValue", c.languageValue)
+        .Need("replayTxt", c.replayTxt)
+        .Need("resetTxt", c.resetTxt);
+    const std::pair<const char*, const screens::SettingsPanel::Toggle*> toggles[] = {
+        {"music", &c.music},
+        {"effects", &c.effects},
+        {"largeText", &c.largeText},
+        {"reducedMotion", &c.reducedMotion},
+        {"vibration", &c.vibration}};
+    for (const auto& [name, toggle] : toggles) {
+      const std::string field = name;
+      check.Need((field + ".caption").c_str(), toggle->caption)
+          .Need((field + ".button").c_str(), toggle->button)
+          .Need((field + ".art").c_str(), toggle->art);
+    }
+  });
+  Each<screens::StatsPanel>(world, "StatsPanel", [](const screens::StatsPanel& c, Check& check) {
+    check.Need("titleTxt", c.titleTxt).Need("diffTxt", c.diffTxt).Need("diffBadge", c.diffBadge);
+    for (const auto& row : c.rows) check.Need("rows.caption", row.caption).Need("rows.value", row.value);
   });
   Each<services::QX03SoundManager>(world, "QX03SoundManager", [](const services::QX03SoundManager& c, Check& check) {
     check.Need("cmpEffAS", c.cmpEffAS).Need("clickAS", c.clickAS).Need("bgSound", c.bgSound);
