@@ -142,7 +142,7 @@ screens::StatsPanel* BuildStatsPanel(SceneObject* canvas) {
   name->minFontSize = 32;
   panel->diffTxt = Ref<platform::Label>(name);
 
-  constexpr float kTop = 395;
+  constexpr float kTop = 405;
   constexpr float kPitch = 132;
   const auto& captions = StatsPanel::Captions();
   for (size_t i = 0; i < captions.size(); ++i) {

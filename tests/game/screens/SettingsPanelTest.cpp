@@ -5,6 +5,7 @@
 
 #include "ScreensFixture.h"
 #include "platform/Haptics.h"
+#include "services/GameSettings.h"
 #include "services/QX03UseDataManager.h"
 #include "services/Statistics.h"
 
@@ -54,6 +55,15 @@ TEST_F(SettingsPanel, EveryControlIsStoredAtOnceAndKeptForTheNextLaunch) {
   EXPECT_EQ(s["settings"]["largeText"], true);
   EXPECT_EQ(s["settings"]["reducedMotion"], true);
   EXPECT_EQ(s["sound"]["bgVolume"], 0.0);
+  // Large text: the board's captions and countdown badges one step larger (remarks, hidden
+  // until a customer talks, follow when they show).
+  const int caption = board()->titleTxt01->fontSize;
+  const int badge = board()->itemClone->stepTxt->fontSize;
+  Run("press Start\nframes 1\npress Diff01\nframes 2");
+  EXPECT_EQ(board()->titleTxt01->fontSize, services::GameSettings::StepFontSize(caption));
+  EXPECT_GT(board()->titleTxt01->fontSize, caption);
+  EXPECT_EQ(board()->itemList[0]->stepTxt->fontSize, services::GameSettings::StepFontSize(badge));
+  Run("press Home\nframes 1");
   // Reduced motion: the start button does not pulse.
   Run("frames 20");
   EXPECT_EQ(Dump("Canvas/StartPanel/StartBtn")["scale"], json({1.0, 1.0, 1.0}));
