@@ -95,11 +95,16 @@ class QX03Manager : public platform::Component {
   void AddScore(std::int32_t value);
   // True when this game's score beat the best score stored before the game.
   bool BeatBest() const { return score > 0 && score > bestBefore_; }
+  // The best score stored when the game began: read as a game is set up, kept by a saved game.
+  std::int32_t bestBeforeGame() const { return bestBefore_; }
+  void SetBestBeforeGame(std::int32_t value) { bestBefore_ = value; }
   void CreateCmpEffect(platform::Vec3 endPos, std::function<void()> action);
   // Releases the hold of the completion effect that has reached its customer.
   void ReleaseCmpEffectHold() { Release(cmpEffectHold_); }
   // Destroys every completion effect under way (its callback never runs) and releases its hold.
   void StopCmpEffects();
+  // Ends every completion effect under way at once, as if it had reached its customer.
+  void FinishCmpEffects();
 
   // --- sprites
   static std::string TypeSpritePath(GameItemType_QX03 itemType);
@@ -130,7 +135,7 @@ class QX03Manager : public platform::Component {
   bool inGame_ = false;
   bool changed_ = false;
   Hold cmpEffectHold_;
-  std::int32_t bestBefore_ = 0;  // read at the game's first points
+  std::int32_t bestBefore_ = 0;
   static inline platform::Ref<QX03Manager> instance_;
   static inline std::function<void()> adRequest_;
 };

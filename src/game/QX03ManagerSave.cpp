@@ -6,6 +6,7 @@
 #include "game/screens/QX03ChooseDiffPanel.h"
 #include "game/screens/QX03NovicePanel.h"
 #include "game/screens/QX03StartPanel.h"
+#include "services/QX03UseDataManager.h"
 #include "services/Statistics.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void QX03Manager::FlushSave() {
   // completed step, never half a move.
   if (!inGame_ || !changed_ || moveItemNum != 0 || !gamePanel || !gamePanel->gameObject()->activeInHierarchy()) return;
   changed_ = false;
-  SavedGameFile::Write(gamePanel->Snapshot());
+  SavedGameFile::Write(gamePanel->model);
 }
 
 void QX03Manager::EndSavedGame() {
@@ -26,24 +27,33 @@ void QX03Manager::EndSavedGame() {
   if (SavedGameFile::Exists()) SavedGameFile::Delete();
 }
 
-bool QX03Manager::HasSavedGame() const { return SavedGameFile::Read(gamePanel->playerItems.size()).has_value(); }
+namespace {
+// What a saved game of the first version did not keep: the stored best and open index now.
+SavedGameDefaults StoredDefaults() {
+  using services::QX03UseDataManager;
+  return {[](int diff) { return QX03UseDataManager::GET_HISTORIC_SCORE(diff); },
+          QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0)};
+}
+}  // namespace
+
+bool QX03Manager::HasSavedGame() const { return SavedGameFile::Read(StoredDefaults()).has_value(); }
 
 void QX03Manager::OnContinueGame() {
-  const std::optional<QX03SavedGame> saved = SavedGameFile::Read(gamePanel->playerItems.size());
+  const std::optional<rules::Game> saved = SavedGameFile::Read(StoredDefaults());
   if (!saved) {
     // Gone or unreadable since the start screen was shown: it offers Start only now.
     startPanel->OnShow();
     return;
   }
   score = saved->score;
-  nowDiff = static_cast<GameDiff_QX03>(saved->diff);
+  nowDiff = static_cast<GameDiff_QX03>(saved->nowDiff);
   ResetCount();
   startPanel->OnHide();
   chooseDiffPanel->OnHide();
   novicePanel->OnHide();
   gamePanel->OnShow();
   gamePanel->Resume(*saved);
-  services::Statistics::GameResumed(saved->diff, gamePanel->playerCmpNum);
+  services::Statistics::GameResumed(saved->nowDiff, saved->customers.playerCmpNum);
   inGame_ = true;
   changed_ = false;
 }

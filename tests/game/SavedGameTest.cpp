@@ -10,6 +10,7 @@
 #include "game/SavedGameFile.h"
 #include "game/support/GameFixture.h"
 #include "platform/driver/Driver.h"
+#include "services/QX03UseDataManager.h"
 
 namespace {
 
@@ -112,9 +113,9 @@ TEST_F(SavedGame, FinishedOrLeftGamesDropItAndBrowsingKeepsIt) {
 
   // The last customer of an Easy game leaves angry: the game is over.
   ASSERT_TRUE(Press("Continue"));
-  board()->playerCmpNum = 0;
-  board()->playerNum = board()->maxPlayerNum - 1;
-  slot(0)->data->nowHp = 1;
+  board()->model.customers.playerCmpNum = 0;
+  board()->model.customers.playerNum = board()->maxPlayerNum - 1;
+  SetPatience(0, 1);
   Step("Next");
   Wait(4);
   ASSERT_TRUE(hub()->resultPanel->gameObject()->activeSelf());
@@ -187,6 +188,41 @@ TEST_F(SavedGame, AFileThatIsNoPlayableGameIsMovedAsideAndStartStandsAlone) {
   for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
     aside += entry.path().filename().string().rfind("savedgame.bin.broken-", 0) == 0;
   EXPECT_EQ(aside, static_cast<int>(std::size(cases)));
+}
+
+}  // namespace
+
+namespace {
+
+// "New best!" compares with the best stored when the game began, also after a kill and
+// Continue between two skewers: the saved game keeps that best, not the one the game has raised.
+TEST_F(SavedGame, NewBestAfterContinueComparesWithTheBestBeforeTheGame) {
+  using services::QX03UseDataManager;
+  struct Case {
+    int bestBefore;
+    bool newBest;
+  };
+  for (const Case c : {Case{99999, false}, Case{10, true}}) {
+    Relaunch();
+    QX03UseDataManager::SET_HISTORIC_SCORE(2, c.bestBefore);
+    Start(GameDiff_QX03::Diff02);
+    // Two skewers: a kill after the first, Continue, then the second.
+    for (int skewer = 0; skewer < 2; ++skewer) {
+      Place({{1, 3}, {2, 3}, {3, 3}});
+      ASSERT_TRUE(Press("Next"));
+      Settle(15);
+      ASSERT_GT(hub()->score, 0);
+      if (skewer == 0) {
+        hub()->FlushSave();
+        Relaunch();
+        ASSERT_TRUE(ContinueShown());
+        ASSERT_TRUE(Press("Continue"));
+        Settle();
+      }
+    }
+    EXPECT_EQ(hub()->bestBeforeGame(), c.bestBefore);
+    EXPECT_EQ(hub()->BeatBest(), c.newBest) << "best before " << c.bestBefore << ", scored " << hub()->score;
+  }
 }
 
 }  // namespace

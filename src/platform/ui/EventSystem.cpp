@@ -48,7 +48,10 @@ void EventSystem::ProcessInput() {
   LayoutCanvases();
   for (Key key : std::exchange(keys_, {})) {
     auto it = keyBindings_.find(key);
-    if (it == keyBindings_.end()) continue;
+    if (it == keyBindings_.end()) {
+      if (unclaimed_) unclaimed_();
+      continue;
+    }
     for (const std::string& id : it->second) {
       Lookup found;
       Button* b = FindButton(id, &found);
@@ -67,7 +70,10 @@ void EventSystem::ProcessInput() {
     }
     Button* pressed = pressed_.get();
     pressed_.Reset();
-    if (hit && hit == pressed && hit->interactable) hit->Click();
+    if (hit && hit == pressed && hit->interactable)
+      hit->Click();
+    else if (!hit && !pressed && unclaimed_)
+      unclaimed_();
   }
 }
 
@@ -98,6 +104,7 @@ void EventSystem::Clear() {
   keys_.clear();
   keyBindings_.clear();
   pressed_.Reset();
+  unclaimed_ = nullptr;
 }
 
 }  // namespace platform
