@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -36,7 +37,9 @@ int Statistics::Read(const std::string& figure, int diff) {
   if (!platform::PlayerPrefs::HasKey(key)) return 0;
   const int value = Data::GetInt(key, -1);  // an entry of another type reads as -1 too
   if (value >= 0) return value;
-  platform::Log::Error("Statistics: the stored " + key + " is not a count; it counts from 0");
+  static std::set<std::string> told;  // once a key, however often the page or the driver reads it
+  if (told.insert(key).second)
+    platform::Log::Error("Statistics: the stored " + key + " is not a count; it counts from 0");
   return 0;
 }
 
