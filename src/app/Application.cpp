@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/GameRegistry.h"
@@ -33,6 +34,10 @@ std::vector<StartupCheck>& Checks() {
 int RunHeadless(const Options& options) {
   auto frame = [] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); };
   platform::Driver driver(frame);
+  if (options.replay) {
+    std::istringstream in("replay " + *options.replay + "\nstate\nquit\n");
+    return driver.Run(in, std::cout);
+  }
   if (!options.script) {
     // Without a script a headless run has nothing to wait for: one frame proves it starts.
     frame();

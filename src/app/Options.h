@@ -8,6 +8,7 @@ namespace app {
 struct Options {
   bool headless = false;
   std::optional<std::string> script;  // file, or "-" for standard input
+  std::optional<std::string> replay;  // a game record to play back headless
   bool offscreen = false;             // --render offscreen
   std::optional<std::string> scene;
   std::optional<unsigned long long> seed;

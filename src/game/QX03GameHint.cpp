@@ -106,4 +106,13 @@ void QX03GameHint::StopShow() {
   tipObj->SetActive(false);
 }
 
+void QX03GameHint::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("board", board);
+  refs.Need("nextBtn", nextBtn);
+  refs.Need("countTxt", countTxt);
+  refs.Need("adObj", adObj);
+  refs.Need("tipObj", tipObj);
+  refs.Need("tipTxt", tipTxt);
+}
+
 }  // namespace game

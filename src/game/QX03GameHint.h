@@ -27,6 +27,7 @@ class QX03GameHint : public platform::Behaviour<QX03GameHint> {
   platform::Ref<platform::SceneObject> adObj;   // the ad button over the bulb, shown at 0
   platform::Ref<platform::SceneObject> tipObj;  // the plate that says the plan's length
   platform::Ref<platform::Label> tipTxt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   int hintsLeft = kFreeHints;  // as the game on show has them
   std::optional<platform::Tween> pulseTweener;

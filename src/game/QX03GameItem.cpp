@@ -141,4 +141,11 @@ void QX03GameItem::RemoveThis() {
   platform::World::Get().Destroy(gameObject());
 }
 
+void QX03GameItem::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("img", img);
+  refs.Need("nextImg", nextImg);
+  refs.Need("stepTxt", stepTxt);
+  refs.Need("stepTxt2", stepTxt2);
+}
+
 }  // namespace game

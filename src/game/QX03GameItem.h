@@ -25,6 +25,7 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above (never past the fail row)
   platform::Ref<platform::Label> stepTxt;
   platform::Ref<platform::Label> stepTxt2;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   GameItemType_QX03 itemType = GameItemType_QX03::Type01;
   rules::Lane lane;
   float nowPos = 0;   // row: the lane's row
@@ -46,14 +47,12 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   void OnManualMove(int row, Hold moveHold);
   // Ends the animations and destroys the piece at once; releases no hold.
   void RemoveThis();
-  std::int32_t GetScore() const { return score; }
 
   // Ends a move in flight at its target without its end handler, and gives back its hold.
   // Deals and leaving the board use it so that no hold outlives its piece or its game.
   void FinishMoveAtOnce();
   // Ends a move in flight at its target as if it had run its course (the scroll follows).
   void FinishMove();
-  bool isMoving() const { return moveTweener.has_value(); }
 
  private:
   void OnMoveEvent(Hold hold);

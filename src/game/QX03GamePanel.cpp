@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/GameDraw.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
@@ -74,8 +73,14 @@ void QX03GamePanel::InitGameParm() {
     diff = 1;
   }
   using services::QX03UseDataManager;
-  model = rules::NewGame(diff, QX03UseDataManager::GET_HISTORIC_SCORE(diff),
-                         QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0), platform::Random::State());
+  record = rules::Record{diff,
+                         QX03UseDataManager::GET_HISTORIC_SCORE(diff),
+                         QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0),
+                         platform::Random::State(),
+                         services::QX03LanguageManager::IsChinese(),
+                         {}};
+  recordComplete = true;
+  model = rules::StartOf(record);
   if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
   ShowModel();
   SlideHome();  // every deal settles into place
@@ -233,6 +238,25 @@ void QX03GamePanel::StopGameAnimations() {
   for (auto& slot : playerItems) slot->StopDialog();
   // The failure notice or the restart question belongs to the game that is going away.
   if (hub) hub->messageBox->OnHide();
+}
+
+void QX03GamePanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("itemClone", itemClone);
+  refs.Need("itemCont", itemCont);
+  refs.Need("gridClone", gridClone);
+  refs.Need("gridCont", gridCont);
+  refs.Need("endTF", endTF);
+  refs.Need("failLineTF", failLineTF);
+  refs.Need("GameCont", GameCont);
+  refs.Need("playerItems", playerItems);
+  refs.Need("endImgs", endImgs);
+  refs.Need("btnList", btnList);
+  refs.Need("lockList", lockList);
+  refs.Need("titleTxt01", titleTxt01);
+  refs.Need("titleTxt02", titleTxt02);
+  refs.Need("maxScoreTxt", maxScoreTxt);
+  refs.Need("nowScoreTxt", nowScoreTxt);
+  refs.Need("hint", hint);
 }
 
 }  // namespace game

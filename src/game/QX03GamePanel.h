@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "rules/Game.h"
+#include "rules/Replay.h"
 #include "vocabulary/GameDiff_QX03.h"
 #include "vocabulary/GameItemType_QX03.h"
 
@@ -60,10 +61,15 @@ class QX03GamePanel : public screens::QX03UIBase {
   platform::Ref<platform::Label> maxScoreTxt;
   platform::Ref<platform::Label> nowScoreTxt;
   platform::Ref<QX03GameHint> hint;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // --- the game
   rules::Game model;  // the truth: the game after every press so far
   rules::Game shown;  // the game as the board shows it now
+  // Where this game began and every move of it, for its replay; incomplete for a game
+  // continued from a saved game that kept none.
+  rules::Record record;
+  bool recordComplete = true;
 
   // The game on show, under the names the board's own parts and the driver read. Written only
   // by ShowCounts, from `shown`.
@@ -97,9 +103,6 @@ class QX03GamePanel : public screens::QX03UIBase {
   void ShowModel();
   // A customer arrives at the first free place; with isNow she is the one served.
   void CreatePlayer(bool isNow);
-  // The board as the rules see it, and the served customer's patience (rules::kNoLimit: nobody).
-  const rules::Board& RulesBoard() const { return model.board; }
-  int ServedPatience() const { return rules::ServedPatience(model); }
 
   // --- presses
   void OnNextBtnEvent();
@@ -116,6 +119,8 @@ class QX03GamePanel : public screens::QX03UIBase {
   std::optional<rules::Plan> UseHint();
   // One more hint, for a video watched.
   void AddHint();
+  // Files the record of the game now ending (game over, left, restarted) among the replays.
+  void FileRecord();
 
   // --- customers on show
   void ShowPlayer(const std::shared_ptr<QX03PlayerData>& value);
@@ -135,7 +140,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   // The model encoded; call it only while no animation runs.
   QX03SavedGame Snapshot() const;
   // Opens the board on a saved game (already checked by rules::Invalid), at rest.
-  void Resume(const rules::Game& saved);
+  void Resume(const rules::Game& saved, const std::optional<rules::Record>& savedRecord);
 
  private:
   void Play(rules::Press press);

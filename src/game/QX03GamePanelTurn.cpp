@@ -10,6 +10,7 @@
 #include "game/QX03NPCManager.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
+#include "game/ReplayFile.h"
 #include "game/screens/QX03MessageBox.h"
 #include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
@@ -29,9 +30,7 @@ constexpr float kEffectBelowCustomer = 132;
 constexpr int kEndFrameLength = 5;
 constexpr int kAdAbove = 80;  // a draw in [0, 100) above this asks for an ad
 
-rules::Remarks RemarkTable() {
-  return [](int face, int mood) { return QX03NPCManager::Instance()->RemarkCount(face, mood); };
-}
+rules::Remarks RemarkTable() { return QX03NPCManager::Table(services::QX03LanguageManager::IsChinese()); }
 }  // namespace
 
 bool QX03GamePanel::ChanceOfAd() { return platform::Random::Range(0, 100) > kAdAbove; }
@@ -60,6 +59,7 @@ void QX03GamePanel::Play(rules::Press press) {
     return;
   }
   hint->StopShow();
+  record.moves.push_back({rules::Move::Kind::Press, press.lane});
   Begin(std::move(turn));
 }
 
@@ -119,6 +119,7 @@ void QX03GamePanel::ShowEvent(const rules::Event& event, const rules::Stage& sta
     case Kind::GameOver:
       // The board stands still under the result panel: nothing of this game runs on.
       StopGameAnimations();
+      FileRecord();
       hub->OnGameOver(event.value == 1);
       break;
     case Kind::Unlock: break;  // the hub stores what the game opened as the result panel shows
@@ -181,10 +182,14 @@ void QX03GamePanel::ShowFailureNotice() {
 void QX03GamePanel::OnRefreshItem() {
   Hub()->FlushSave();  // the failed deal, before the new one replaces it
   rules::Turn turn = rules::DealAfterFailure(model);
-  if (turn.accepted) Begin(std::move(turn));
+  if (!turn.accepted) return;
+  record.moves.push_back({rules::Move::Kind::ReadNotice});
+  Begin(std::move(turn));
 }
 
 std::optional<rules::Plan> QX03GamePanel::UseHint() {
+  if (model.hintsLeft <= 0) return std::nullopt;
+  record.moves.push_back({rules::Move::Kind::Hint});
   std::optional<rules::Plan> plan = rules::AskHint(model);
   shown.hintsLeft = model.hintsLeft;
   if (plan) Hub()->MarkChanged();
@@ -192,7 +197,9 @@ std::optional<rules::Plan> QX03GamePanel::UseHint() {
 }
 
 void QX03GamePanel::AddHint() {
-  model.hintsLeft = std::min(rules::kMaxHints, model.hintsLeft + 1);
+  const rules::Move video{rules::Move::Kind::VideoHint};
+  if (!rules::ApplyMove(model, video, nullptr)) return;
+  record.moves.push_back(video);
   shown.hintsLeft = model.hintsLeft;
   Hub()->MarkChanged();
 }
@@ -246,7 +253,14 @@ void QX03GamePanel::OnRefreshBtnEvent() {
       nullptr);
 }
 
+void QX03GamePanel::FileRecord() {
+  if (recordComplete && !record.moves.empty()) ReplayFile::Write(record);
+  record.moves.clear();
+  recordComplete = false;  // nothing more belongs to this game
+}
+
 void QX03GamePanel::OnRestartConfirmed() {
+  FileRecord();
   if (ChanceOfAd()) QX03Manager::RequestAd();
   QX03Manager* hub = Hub();
   hub->score = 0;

@@ -102,6 +102,7 @@ void QX03Manager::OnStartGame(GameDiff_QX03 type) {
 
 void QX03Manager::LeaveBoard() {
   services::Statistics::GameLeft(static_cast<int>(nowDiff), score);
+  if (inGame_) gamePanel->FileRecord();
   EndSavedGame();
   gamePanel->StopGameAnimations();
   novicePanel->OnHide();
@@ -194,6 +195,18 @@ platform::SpritePtr QX03Manager::GetSpriteOfPath(const std::string& path) const 
 
 void QX03Manager::RequestAd() {
   if (adRequest_) adRequest_();
+}
+
+void QX03Manager::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("messageBox", messageBox);
+  refs.Need("startPanel", startPanel);
+  refs.Need("chooseDiffPanel", chooseDiffPanel);
+  refs.Need("gamePanel", gamePanel);
+  refs.Need("resultPanel", resultPanel);
+  refs.Need("helpPanel", helpPanel);
+  refs.Need("novicePanel", novicePanel);
+  refs.Need("effectCont", effectCont);
+  refs.Need("cmpEffectClone", cmpEffectClone);
 }
 
 }  // namespace game

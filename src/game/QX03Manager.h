@@ -15,6 +15,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "rules/Game.h"
 #include "vocabulary/GameDiff_QX03.h"
 #include "vocabulary/GameItemType_QX03.h"
 
@@ -46,6 +47,7 @@ class QX03Manager : public platform::Component {
   platform::Ref<screens::QX03NovicePanel> novicePanel;
   platform::Ref<platform::SceneObject> effectCont;
   platform::Ref<QX003CmpEffect> cmpEffectClone;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // --- state
   std::int32_t score = 0;
@@ -82,6 +84,9 @@ class QX03Manager : public platform::Component {
   // --- the saved game (QX03ManagerSave.cpp)
   // Opens the board on the saved game exactly as after its last completed step.
   void OnContinueGame();
+  // Shows a replayed game where it ended: the board at rest and, for a finished game, the
+  // result panel. It is no game in progress: nothing is saved, stored or unlocked.
+  void ShowReplayed(const rules::Game& end);
   // A saved game that can be played (one that cannot is moved aside).
   bool HasSavedGame() const;
   // Writes the game in progress when something changed and no animation runs.

@@ -5,6 +5,7 @@
 #include "game/SavedGameFile.h"
 #include "game/screens/QX03ChooseDiffPanel.h"
 #include "game/screens/QX03NovicePanel.h"
+#include "game/screens/QX03ResultPanel.h"
 #include "game/screens/QX03StartPanel.h"
 #include "services/QX03UseDataManager.h"
 #include "services/Statistics.h"
@@ -16,7 +17,7 @@ void QX03Manager::FlushSave() {
   // completed step, never half a move.
   if (!inGame_ || !changed_ || moveItemNum != 0 || !gamePanel || !gamePanel->gameObject()->activeInHierarchy()) return;
   changed_ = false;
-  SavedGameFile::Write(gamePanel->model);
+  SavedGameFile::Write(gamePanel->model, gamePanel->recordComplete ? &gamePanel->record : nullptr);
 }
 
 void QX03Manager::EndSavedGame() {
@@ -38,22 +39,39 @@ SavedGameDefaults StoredDefaults() {
 
 bool QX03Manager::HasSavedGame() const { return SavedGameFile::Read(StoredDefaults()).has_value(); }
 
+void QX03Manager::ShowReplayed(const rules::Game& end) {
+  EndSavedGame();
+  score = end.score;
+  nowDiff = static_cast<GameDiff_QX03>(end.nowDiff);
+  ResetCount();
+  startPanel->OnHide();
+  chooseDiffPanel->OnHide();
+  resultPanel->OnHide();
+  novicePanel->OnHide();
+  gamePanel->OnShow();
+  gamePanel->model = end;
+  gamePanel->recordComplete = false;
+  gamePanel->ShowModel();
+  SetBestBeforeGame(end.bestBefore);
+  if (end.over) resultPanel->OnShow();
+}
+
 void QX03Manager::OnContinueGame() {
-  const std::optional<rules::Game> saved = SavedGameFile::Read(StoredDefaults());
+  const std::optional<SavedGameFile::Saved> saved = SavedGameFile::Read(StoredDefaults());
   if (!saved) {
     // Gone or unreadable since the start screen was shown: it offers Start only now.
     startPanel->OnShow();
     return;
   }
-  score = saved->score;
-  nowDiff = static_cast<GameDiff_QX03>(saved->nowDiff);
+  score = saved->game.score;
+  nowDiff = static_cast<GameDiff_QX03>(saved->game.nowDiff);
   ResetCount();
   startPanel->OnHide();
   chooseDiffPanel->OnHide();
   novicePanel->OnHide();
   gamePanel->OnShow();
-  gamePanel->Resume(*saved);
-  services::Statistics::GameResumed(saved->nowDiff, saved->customers.playerCmpNum);
+  gamePanel->Resume(saved->game, saved->record);
+  services::Statistics::GameResumed(saved->game.nowDiff, saved->game.customers.playerCmpNum);
   inGame_ = true;
   changed_ = false;
 }

@@ -108,7 +108,18 @@ void QX03NPCManager::InitNpc03() {
 }
 
 const QX03NPCManager::Texts* QX03NPCManager::Find(int npcNum, int state) const {
-  const Faces& table = services::QX03LanguageManager::IsChinese() ? dataAry : dataAry_EN;
+  return Find(npcNum, state, services::QX03LanguageManager::IsChinese());
+}
+
+rules::Remarks QX03NPCManager::Table(bool chinese) {
+  return [chinese](int face, int mood) {
+    const Texts* texts = Instance()->Find(face, mood, chinese);
+    return texts ? static_cast<int>(texts->size()) : 0;
+  };
+}
+
+const QX03NPCManager::Texts* QX03NPCManager::Find(int npcNum, int state, bool chinese) const {
+  const Faces& table = chinese ? dataAry : dataAry_EN;
   const auto face = table.find(npcNum);
   if (face == table.end()) return nullptr;
   const auto mood = face->second.find(state);

@@ -210,4 +210,18 @@ void QX03PlayerItem::CLearAll() {
   isNull_ = true;
 }
 
+void QX03PlayerItem::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("headImg", headImg);
+  refs.Need("resultTF", resultTF);
+  refs.Need("nowImg", nowImg);
+  refs.Need("warningImg", warningImg);
+  refs.Need("hpTxt", hpTxt);
+  refs.Need("resultListImgs", resultListImgs);
+  refs.Need("dialogObj", dialogObj);
+  refs.Need("dialogTxt", dialogTxt);
+  refs.Need("hpBar", hpBar);
+  refs.Need("scorePopup", scorePopup);
+  refs.Need("leavingImg", leavingImg);
+}
+
 }  // namespace game

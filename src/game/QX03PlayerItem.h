@@ -34,6 +34,7 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   platform::Ref<ScorePopup> scorePopup;
   // A copy of the face that rises and fades when a customer leaves (the slot is free at once).
   platform::Ref<platform::Image> leavingImg;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   static constexpr float kArriveSeconds = 0.35f;  // a new customer pops in
   static constexpr float kLeaveSeconds = 0.4f;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/ReplayFile.h"
+
 namespace game {
 
 const ProtoBuf::ClassInfo& QX03SavedGame::Class() {
@@ -28,11 +30,19 @@ const ProtoBuf::ClassInfo& QX03SavedGame::Class() {
           .Field("generator", &QX03SavedGame::generator, ProtoMemberAttribute(18))
           .Field("bestBefore", &QX03SavedGame::bestBefore, ProtoMemberAttribute(19))
           .Field("unlockIndex", &QX03SavedGame::unlockIndex, ProtoMemberAttribute(20))
+          .Field("record", &QX03SavedGame::record, ProtoMemberAttribute(21))
           .Build();
   return info;
 }
 
-QX03SavedGame Encode(const rules::Game& g) {
+std::optional<rules::Record> RecordOf(const QX03SavedGame& saved) {
+  if (!saved.record) return std::nullopt;
+  const nlohmann::json j = nlohmann::json::parse(*saved.record, nullptr, false);
+  std::string why;
+  return j.is_discarded() ? std::nullopt : ReplayFile::FromJson(j, &why);
+}
+
+QX03SavedGame Encode(const rules::Game& g, const rules::Record* record) {
   QX03SavedGame saved;
   saved.diff = g.nowDiff;
   saved.gridNum = g.gridNum();
@@ -63,6 +73,7 @@ QX03SavedGame Encode(const rules::Game& g) {
   saved.generator = rules::StateText(g.random);
   saved.bestBefore = g.bestBefore;
   saved.unlockIndex = g.unlockIndex;
+  if (record) saved.record = ReplayFile::ToJson(*record).dump();
   return saved;
 }
 

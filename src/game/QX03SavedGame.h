@@ -12,6 +12,7 @@
 #include "engine/serializer/ClassInfo.h"
 #include "engine/serializer/Collections.h"
 #include "rules/Game.h"
+#include "rules/Replay.h"
 
 namespace game {
 
@@ -44,6 +45,9 @@ struct QX03SavedGame {
   // that; -1 in files written before it was kept.
   std::int32_t bestBefore = -1;
   std::int32_t unlockIndex = -1;  // the open index of the difficulty list when the game began
+  // The game's record so far (JSON, as in the replays folder), so a continued game's replay
+  // still starts where the game began.
+  ProtoBuf::NullableString record;
 };
 
 // The stored best and open index, for a file of version 1 that did not keep them.
@@ -51,7 +55,9 @@ struct SavedGameDefaults {
   std::function<std::int32_t(int diff)> bestOf;
   std::int32_t unlockIndex = 0;
 };
-QX03SavedGame Encode(const rules::Game& game);
+QX03SavedGame Encode(const rules::Game& game, const rules::Record* record = nullptr);
+// The record a saved game kept, none when it kept none or it does not read.
+std::optional<rules::Record> RecordOf(const QX03SavedGame& saved);
 // The game, or none with why (one line's worth) when the file holds no game play can reach.
 std::optional<rules::Game> Decode(const QX03SavedGame& saved, const SavedGameDefaults& defaults, std::string* why);
 

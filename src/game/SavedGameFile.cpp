@@ -33,10 +33,10 @@ bool Exists() {
   return std::filesystem::is_regular_file(Path(), error);
 }
 
-bool Write(const rules::Game& game) {
+bool Write(const rules::Game& game, const rules::Record* record) {
   std::string error;
   try {
-    const engine::Bytes bytes = ProtoBuf::Serializer::Serialize(Encode(game));
+    const engine::Bytes bytes = ProtoBuf::Serializer::Serialize(Encode(game, record));
     if (platform::WriteFileAtomically(Path(), std::string(bytes.begin(), bytes.end()), &error)) return true;
   } catch (const std::exception& e) {
     error = e.what();
@@ -45,7 +45,7 @@ bool Write(const rules::Game& game) {
   return false;
 }
 
-std::optional<rules::Game> Read(const SavedGameDefaults& defaults) {
+std::optional<Saved> Read(const SavedGameDefaults& defaults) {
   if (!Exists()) return std::nullopt;
   const std::optional<engine::Bytes> bytes =
       engine::FileManage::ReadBytes(Path(), engine::FileManage::DirectoryType::UNKNOWN);
@@ -53,15 +53,27 @@ std::optional<rules::Game> Read(const SavedGameDefaults& defaults) {
     MoveAside("the file is empty or unreadable");
     return std::nullopt;
   }
-  const auto saved = ProtoBuf::Serializer::Deserialize<QX03SavedGame>(*bytes);
-  if (!saved) {
-    MoveAside("the file is not a saved game");
+  // The reader logs each member it cannot read and reads on; a saved game must read whole, so
+  // any such fault (bytes after its end included) makes the file damaged, said once.
+  std::shared_ptr<QX03SavedGame> saved;
+  std::string fault;
+  {
+    platform::LogCapture faults(true);
+    saved = ProtoBuf::Serializer::Deserialize<QX03SavedGame>(*bytes);
+    for (const auto& line : faults.Lines())
+      if (line.level == platform::LogLevel::Error && fault.empty()) fault = line.text;
+  }
+  if (!saved || !fault.empty()) {
+    MoveAside(fault.empty() ? "the file is not a saved game" : "the file is damaged: " + fault);
     return std::nullopt;
   }
   std::string why;
   std::optional<rules::Game> game = Decode(*saved, defaults, &why);
-  if (!game) MoveAside("the file holds no game play can reach (" + why + ")");
-  return game;
+  if (!game) {
+    MoveAside("the file holds no game play can reach (" + why + ")");
+    return std::nullopt;
+  }
+  return Saved{*game, RecordOf(*saved)};
 }
 
 void Delete() {

@@ -13,11 +13,15 @@ namespace game::SavedGameFile {
 std::string Path();
 bool Exists();
 // False, with a log line, when the file could not be written; the old one then stands.
-bool Write(const rules::Game& game);
+bool Write(const rules::Game& game, const rules::Record* record);
+struct Saved {
+  rules::Game game;
+  std::optional<rules::Record> record;  // none when the file kept none
+};
 // The saved game when there is one and it decodes to a game play can reach (rules::Invalid);
 // a file that does not is moved aside with one line saying why. defaults fill what a file of
 // the first version did not keep.
-std::optional<rules::Game> Read(const SavedGameDefaults& defaults);
+std::optional<Saved> Read(const SavedGameDefaults& defaults);
 void Delete();
 
 }  // namespace game::SavedGameFile

@@ -265,8 +265,9 @@ std::string Invalid(const Game& g) {
   }
   if (g.board.skewer != FillSkewer(kinds)) return "the skewer list does not match the lanes";
   if (c.slots.size() != static_cast<std::size_t>(kSlots)) return "the counter has the wrong number of places";
-  if (c.createPlayerNum < 0 || c.createPlayerNum > c.maxPlayerNum || c.playerId != c.createPlayerNum ||
-      c.playerNum < 0 || c.playerNum > c.createPlayerNum || c.playerCmpNum < 0 || c.playerCmpNum > c.playerNum)
+  if (c.createPlayerNum < 0 || c.createPlayerNum > std::min(c.maxPlayerNum, kMaxCustomers) ||
+      c.playerId != c.createPlayerNum || c.playerNum < 0 || c.playerNum > c.createPlayerNum || c.playerCmpNum < 0 ||
+      c.playerCmpNum > c.playerNum)
     return "the customer counts do not add up";
   if (c.playerNum >= c.maxPlayerNum) return "every customer has gone";
   std::set<std::int32_t> ids;

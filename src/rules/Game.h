@@ -34,6 +34,9 @@ inline constexpr std::int32_t kMaxScore = 999'999'999;
 // Hints a game may hold: the free ones and one per video watched, which is spent at once unless
 // there is nothing to show.
 inline constexpr std::int32_t kMaxHints = 99;
+// Customers a game can ever have met: far beyond any real game, far below the integer limit,
+// so ids and counts read from outside can always be counted on.
+inline constexpr std::int32_t kMaxCustomers = 1'000'000'000;
 
 struct Game {
   std::int32_t nowDiff = 1;

@@ -17,12 +17,11 @@ TEST(PlayerData, MoodAndMultiplierFollowPatienceFivePointsAtATime) {
   const Row rows[] = {{25, 1, 5}, {21, 1, 5}, {20, 2, 4}, {16, 2, 4}, {15, 3, 3}, {11, 3, 3},
                       {10, 4, 2}, {6, 4, 2},  {5, 5, 1},  {1, 5, 1},  {0, 6, 0}};
   QX03PlayerData data;
-  data.Init(7);
+  data.Init(game::rules::Customer{7, 25, 2, false});
   EXPECT_EQ(data.id(), 7);
   EXPECT_EQ(data.maxHp(), 25);
   EXPECT_EQ(data.nowHp, 25);
-  EXPECT_GE(data.headIndex, 1);
-  EXPECT_LE(data.headIndex, 3);
+  EXPECT_EQ(data.headIndex, 2);
   for (const Row& r : rows) {
     data.nowHp = r.hp;
     EXPECT_EQ(data.State(), r.state) << r.hp;

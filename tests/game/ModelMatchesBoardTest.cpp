@@ -20,7 +20,10 @@ class ModelMatchesBoard : public gametest::GameScene, public ::testing::WithPara
     rules::Game g;
     g.nowDiff = static_cast<int>(b.nowDiff);
     g.lineNum = b.lineNum;
-    g.board = b.RulesBoard();
+    // The board as the pieces on screen show it.
+    g.board.rows = b.gridNum;
+    for (const auto& item : b.itemList) g.board.lanes.push_back(item->lane);
+    for (auto kind : b.resultItemList) g.board.skewer.push_back(static_cast<int>(kind));
     rules::Customers& c = g.customers;
     for (const auto& slot : b.playerItems) {
       if (slot->data)

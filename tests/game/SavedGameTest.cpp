@@ -226,3 +226,85 @@ TEST_F(SavedGame, NewBestAfterContinueComparesWithTheBestBeforeTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved game is checked as a whole before Continue is offered: a file whose every field reads
+// but whose values cannot occur together is set aside with one line, and Start stands alone.
+TEST_F(SavedGame, AFileOfValuesNoGameReachesIsSetAside) {
+  struct Case {
+    const char* what;
+    GameDiff_QX03 diff;
+    void (*spoil)(game::QX03SavedGame&);
+  };
+  const Case cases[] = {
+      {"a negative tutorial step", GameDiff_QX03::Diff01, [](auto& s) { s.noviceStep = -2; }},
+      {"the lowest tutorial step", GameDiff_QX03::Diff01, [](auto& s) { s.noviceStep = INT32_MIN; }},
+      {"the tutorial on Normal", GameDiff_QX03::Diff02, [](auto& s) { s.noviceIndex = 0, s.noviceStep = -7; }},
+      {"a generator of zeros", GameDiff_QX03::Diff02,
+       [](auto& s) {
+         for (char& ch : *s.generator)
+           if (ch != ' ') ch = '0';
+       }},
+      {"a score past the maximum", GameDiff_QX03::Diff02, [](auto& s) { s.score = INT32_MAX - 10; }},
+      {"customer ids at the limit", GameDiff_QX03::Diff05, [](auto& s) { s.playerId = s.createPlayerNum = INT32_MAX; }},
+      {"no difficulty", GameDiff_QX03::Diff02, [](auto& s) { s.diff = 0; }},
+      {"another difficulty's board", GameDiff_QX03::Diff02, [](auto& s) { s.diff = 4; }},
+      {"every hint there is", GameDiff_QX03::Diff02, [](auto& s) { s.hintsLeft = INT32_MAX; }},
+      {"an endless game with a limit", GameDiff_QX03::Diff05, [](auto& s) { s.maxPlayerNum = 30; }},
+      {"a skewer list of other kinds", GameDiff_QX03::Diff02,
+       [](auto& s) { (*s.skewer)[0] = (*s.skewer)[0] % 14 + 1; }},
+      {"two customers with one id", GameDiff_QX03::Diff02,
+       [](auto& s) {
+         auto& c = *s.customers;
+         std::copy(c.begin(), c.begin() + game::QX03SavedGame::kCustomerFields,
+                   c.begin() + game::QX03SavedGame::kCustomerFields);
+         s.createPlayerNum = s.playerId = 2;
+       }},
+      {"a finished game", GameDiff_QX03::Diff02, [](auto& s) { s.playerNum = s.createPlayerNum = s.playerId = 3; }},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    Start(c.diff);
+    hub()->FlushSave();
+    std::ifstream in(game::SavedGameFile::Path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    auto saved = ProtoBuf::Serializer::Deserialize<game::QX03SavedGame>(bytes);
+    ASSERT_TRUE(saved) << c.what;
+    c.spoil(*saved);
+    const auto spoilt = ProtoBuf::Serializer::Serialize(*saved);
+    std::ofstream(game::SavedGameFile::Path(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(spoilt.data()), static_cast<std::streamsize>(spoilt.size()));
+    platform::LogCapture log;
+    Relaunch();
+    EXPECT_FALSE(ContinueShown()) << c.what;
+    EXPECT_FALSE(game::SavedGameFile::Exists()) << c.what << ": kept aside";
+    EXPECT_EQ(log.Count("Saved game:"), 1) << c.what;
+  }
+}
+
+// Bytes after a complete saved game make it damaged, said in one line however many there are;
+// a score close to the maximum saturates there on the next skewer.
+TEST_F(SavedGame, TrailingBytesAreDamageAndScoresSaturate) {
+  Start(GameDiff_QX03::Diff02);
+  hub()->FlushSave();
+  std::ofstream(game::SavedGameFile::Path(), std::ios::binary | std::ios::app) << std::string(100000, '\0');
+  {
+    platform::LogCapture log;
+    Relaunch();
+    EXPECT_FALSE(ContinueShown());
+    EXPECT_EQ(log.Count("Saved game:"), 1) << "one line for the file, not one per byte";
+    EXPECT_LE(log.Lines().size(), 5u);
+  }
+  Start(GameDiff_QX03::Diff02);
+  board()->model.score = game::rules::kMaxScore - 1;
+  board()->ShowModel();
+  Place({{1, 3}, {2, 3}, {3, 3}});
+  ASSERT_TRUE(Press("Next"));
+  Settle(15);
+  EXPECT_EQ(hub()->score, game::rules::kMaxScore);
+  EXPECT_EQ(board()->nowScoreTxt->text, std::to_string(game::rules::kMaxScore));
+}
+
+}  // namespace

@@ -29,9 +29,10 @@ void QX03ChooseDiffPanel::OnCloseBtn() {
     platform::Log::Error("QX03ChooseDiffPanel: no game manager to go home with");
 }
 
-}  // namespace screens
-
-namespace screens {
+void QX03ChooseDiffPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("itemList", itemList);
+  refs.Need("statsPanel", statsPanel);
+}
 
 void QX03ChooseDiffPanel::OnStatsBtn() {
   services::PlayButtonClick();

@@ -16,6 +16,7 @@ class QX03ChooseDiffPanel : public Panel<QX03ChooseDiffPanel> {
  public:
   std::vector<platform::Ref<QX03ChooseDiffItem>> itemList;  // in display order
   platform::Ref<StatsPanel> statsPanel;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // Activates the panel and refreshes every entry's best score and lock from the store.
   void OnShow() override;

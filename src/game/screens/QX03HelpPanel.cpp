@@ -44,4 +44,10 @@ void QX03HelpPanel::OnCloseBtnEvent() {
     platform::Log::Error("QX03HelpPanel: no game manager to go back to the start screen with");
 }
 
+void QX03HelpPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("chImg", chImg);
+  refs.Need("enImg", enImg);
+  refs.Need("msgTxt", msgTxt);
+}
+
 }  // namespace screens

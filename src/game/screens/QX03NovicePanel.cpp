@@ -78,4 +78,19 @@ void QX03NovicePanel::OnNextStep() {
   if (step >= 0 && step < static_cast<int>(now.size())) now[static_cast<size_t>(step)]->OnShow();
 }
 
+void QX03NovicePanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("stepItemList", stepItemList);
+  refs.Need("stepItemList2", stepItemList2);
+  refs.Need("step01_01Txt", step01_01Txt);
+  refs.Need("step01_02_1Txt", step01_02_1Txt);
+  refs.Need("step01_02_2Txt", step01_02_2Txt);
+  refs.Need("step01_03_1Txt", step01_03_1Txt);
+  refs.Need("step01_03_2Txt", step01_03_2Txt);
+  refs.Need("step01_04_1Txt", step01_04_1Txt);
+  refs.Need("step01_04_2Txt", step01_04_2Txt);
+  refs.Need("step02_01_1Txt", step02_01_1Txt);
+  refs.Need("step02_01_2Txt", step02_01_2Txt);
+  refs.Need("step02_02_1Txt", step02_02_1Txt);
+}
+
 }  // namespace screens

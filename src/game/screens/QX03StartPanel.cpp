@@ -87,4 +87,15 @@ void QX03StartPanel::OnSettingBtnEvent() {
   settingsPanel->OnShow();
 }
 
+void QX03StartPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("sLabel", sLabel);
+  refs.Need("continueBtn", continueBtn);
+  refs.Need("cLabel", cLabel);
+  refs.Need("sOnBtn", sOnBtn);
+  refs.Need("sOffBtn", sOffBtn);
+  refs.Need("titleCh", titleCh);
+  refs.Need("titleEn", titleEn);
+  refs.Need("settingsPanel", settingsPanel);
+}
+
 }  // namespace screens

@@ -22,6 +22,7 @@ class QX03StartPanel : public Panel<QX03StartPanel> {
   platform::Ref<platform::Image> titleCh;
   platform::Ref<platform::Image> titleEn;
   platform::Ref<SettingsPanel> settingsPanel;  // opened by the setting button
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void OnStart() override { OnShow(); }
   // Activates the panel, shows the sound button that matches the stored switch, starts the

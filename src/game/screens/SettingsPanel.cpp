@@ -1,5 +1,8 @@
 #include "game/screens/SettingsPanel.h"
 
+#include <string>
+#include <utility>
+
 #include "game/GameSprites.h"
 #include "game/QX03Manager.h"
 #include "game/screens/LanguageRelay.h"
@@ -80,6 +83,26 @@ void SettingsPanel::InitLanguage() {
   vibrationNote->text = Text("此设备不支持");
   replayTxt->text = Text("重玩新手教程");
   resetTxt->text = Text("重置进度");
+}
+
+void SettingsPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("titleTxt", titleTxt);
+  const std::pair<const char*, const Toggle*> toggles[] = {{"music", &music},
+                                                           {"effects", &effects},
+                                                           {"largeText", &largeText},
+                                                           {"reducedMotion", &reducedMotion},
+                                                           {"vibration", &vibration}};
+  for (const auto& [name, toggle] : toggles) {
+    const std::string member = name;  // each name is copied as it is declared
+    refs.Need((member + ".caption").c_str(), toggle->caption);
+    refs.Need((member + ".button").c_str(), toggle->button);
+    refs.Need((member + ".art").c_str(), toggle->art);
+  }
+  refs.Need("vibrationNote", vibrationNote);
+  refs.Need("languageCaption", languageCaption);
+  refs.Need("languageValue", languageValue);
+  refs.Need("replayTxt", replayTxt);
+  refs.Need("resetTxt", resetTxt);
 }
 
 void SettingsPanel::OnMusicBtnEvent() {

@@ -34,6 +34,7 @@ class SettingsPanel : public Panel<SettingsPanel> {
   // Every control from the stored settings.
   void OnShow() override;
   void InitLanguage() override;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void OnMusicBtnEvent();
   void OnEffectsBtnEvent();

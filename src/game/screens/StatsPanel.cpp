@@ -54,6 +54,17 @@ void StatsPanel::InitLanguage() {
   ShowDiff();
 }
 
+void StatsPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("titleTxt", titleTxt);
+  refs.Need("diffTxt", diffTxt);
+  refs.Need("diffBadge", diffBadge);
+  if (rows.size() != Captions().size()) refs.Need("rows (one per figure)", platform::Ref<platform::Label>());
+  for (const Row& row : rows) {
+    refs.Need("rows.caption", row.caption);
+    refs.Need("rows.value", row.value);
+  }
+}
+
 void StatsPanel::Step(int by) {
   services::PlayButtonClick();
   const int count = game::kDiffCount;

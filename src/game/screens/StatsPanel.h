@@ -32,6 +32,7 @@ class StatsPanel : public Panel<StatsPanel> {
   // Reads the figures of `diff` again.
   void OnShow() override;
   void InitLanguage() override;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void OnPrevBtnEvent();
   void OnNextBtnEvent();

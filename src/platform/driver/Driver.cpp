@@ -20,6 +20,11 @@ namespace platform {
 namespace {
 using json = nlohmann::json;
 
+std::map<std::string, Driver::Command>& Commands() {
+  static std::map<std::string, Driver::Command> commands;
+  return commands;
+}
+
 std::map<std::string, Driver::StateField>& Fields() {
   static std::map<std::string, Driver::StateField> fields;
   return fields;
@@ -100,6 +105,7 @@ bool ParseNumber(const std::string& text, double& out) {
 
 void Driver::AddStateField(const std::string& name, StateField field) { Fields()[name] = std::move(field); }
 void Driver::RemoveStateField(const std::string& name) { Fields().erase(name); }
+void Driver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 void Driver::SetScreenshot(ScreenshotFn fn) { Screenshot() = std::move(fn); }
 
 json Driver::State() {
@@ -213,6 +219,13 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
   if (command == "quit") {
     quit_ = true;
     return Done(out);
+  }
+  if (auto extra = Commands().find(command); extra != Commands().end()) {
+    json answer;
+    std::string error;
+    if (!extra->second(args, runFrame_, &answer, &error)) return Fail(out, command + ": " + error);
+    out << answer.dump() << std::endl;
+    return true;
   }
   return Fail(out, "unknown command " + command);
 }

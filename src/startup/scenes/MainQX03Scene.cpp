@@ -86,7 +86,7 @@ void BuildMainQX03(platform::World& world) {
   game::QX03Manager::SetAdRequest([] { ads::AdsManager::Show(nullptr, false); });
 
   BindKeys();
-  refs::CheckGameScene(world);
+  refs::CheckScene(world);
 }
 
 }  // namespace startup
