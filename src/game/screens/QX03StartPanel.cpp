@@ -25,10 +25,14 @@ void QX03StartPanel::ShowSoundButtons(bool soundOn) {
   SetShown(sOffBtn, !soundOn);
 }
 
-void QX03StartPanel::OnShow() {
-  QX03UIBase::OnShow();
+void QX03StartPanel::ShowStoredSoundSwitch() {
   using services::QX03UseDataManager;
   ShowSoundButtons(QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, 1) == 1);
+}
+
+void QX03StartPanel::OnShow() {
+  QX03UIBase::OnShow();
+  ShowStoredSoundSwitch();
   if (auto* sound = Sound()) sound->StartBgSound();
   ShowLanguageVariant(titleCh, titleEn);
   const game::QX03Manager* hub = game::Hub();

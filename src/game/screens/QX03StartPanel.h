@@ -30,6 +30,8 @@ class QX03StartPanel : public Panel<QX03StartPanel> {
   void OnShow() override;
   // The captions and the title in the game's language (again after a change of language).
   void InitLanguage() override;
+  // The sound button that matches the stored switch (again after the settings changed it).
+  void ShowStoredSoundSwitch();
 
   void OnStartBtnEvent();
   void OnContinueBtnEvent();

@@ -31,9 +31,11 @@ void ShowToggle(const SettingsPanel::Toggle& toggle, bool on) {
                            : platform::Color::Hex(0x8A7F76);
 }
 
-// The music and effects follow a change at once, the music playing on at its new volume.
+// The music and effects follow a change at once, the music playing on at its new volume, and
+// the start screen beneath shows the sound button of the switch as it now stands.
 void ApplySound() {
   if (auto* sound = services::QX03SoundManager::Instance()) sound->ApplySettings();
+  if (game::QX03Manager* hub = game::Hub()) hub->startPanel->ShowStoredSoundSwitch();
 }
 
 std::string LanguageName(services::LanguageChoice choice) {

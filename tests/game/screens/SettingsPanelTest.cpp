@@ -67,9 +67,16 @@ TEST_F(SettingsPanel, EveryControlIsStoredAtOnceAndKeptForTheNextLaunch) {
   // Reduced motion: the start button does not pulse.
   Run("frames 20");
   EXPECT_EQ(Dump("Canvas/StartPanel/StartBtn")["scale"], json({1.0, 1.0, 1.0}));
-  // The start screen's switch still means both: off, then on brings music back too.
-  Run("press SoundOn\nframes 1\npress SoundOff\nframes 1");
+  // Both off in the settings: the start screen beneath shows sound off.
+  Run("press Setting\nframes 1\npress effects\nframes 1");
+  EXPECT_EQ(State()["sound"]["switch"], 0);
+  EXPECT_EQ(Dump("Canvas/StartPanel/SoundOffBtn")["active"], true);
+  EXPECT_EQ(Dump("Canvas/StartPanel/SoundOnBtn")["active"], false);
+  Run("press SettingsClose\nframes 1");
+  // The start screen's switch still means both: on brings music and effects back.
+  Run("press SoundOff\nframes 1");
   EXPECT_EQ(State()["settings"]["music"], true);
+  EXPECT_EQ(State()["settings"]["effects"], true);
   EXPECT_EQ(State()["sound"]["bgVolume"], 1.0);
 }
 
