@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
+#include "platform/files/DataFolderLock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -61,6 +62,8 @@ void ApplyOptions(const Options& o) {
   platform::System::SetOfflineOverride(o.offline ? std::optional<bool>(true) : std::nullopt);
   platform::System::SetPersistentDataPathOverride(o.dataDir);
   platform::System::SetStreamingAssetsPathOverride(o.packageDir);
+  // Before anything reads or writes there: a second copy on the same folder must not save.
+  platform::StartUsingDataFolder(platform::System::PersistentDataPath());
   platform::PlayerPrefs::Reload();
   platform::adnet::SetAdNetworkMode(o.ads);
   if (o.seed)
@@ -107,7 +110,12 @@ int Run(int argc, char** argv) {
   world.inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
   int status;
   if (options.headless || !TheWindowLoop()) {
-    platform::Screen::Set(1080, 1920);
+    // The reference screen, unless a size was asked for: a headless run then lays the game out
+    // as a window of that size would (the driver's dump tells its rects).
+    if (options.windowGiven)
+      platform::Screen::Set(options.windowW, options.windowH);
+    else
+      platform::Screen::Set(1080, 1920);
     std::optional<platform::OffscreenScreenshots> offscreen;
     if (options.offscreen) offscreen.emplace();
     world.LoadScene(scene);

@@ -109,6 +109,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
           h > kMaxWindowSide)
         return error = "--window needs WxH, e.g. 540x960", false;
       o.windowW = w, o.windowH = h;
+      o.windowGiven = true;
     } else {
       return error = "unknown option " + arg, false;
     }

@@ -18,6 +18,7 @@ struct Options {
   bool offline = false;
   std::string ads = "ok";
   int windowW = 540, windowH = 960;
+  bool windowGiven = false;  // --window was on the command line
   bool fullscreen = false;
   bool help = false;
   bool version = false;

@@ -80,6 +80,7 @@ void QX03GamePanel::InitGameParm() {
                          services::QX03LanguageManager::IsChinese(),
                          {}};
   recordComplete = true;
+  history.Clear();
   model = rules::StartOf(record);
   if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
   ShowModel();

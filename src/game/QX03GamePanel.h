@@ -27,6 +27,7 @@
 #include "platform/ui/Graphic.h"
 #include "rules/Game.h"
 #include "rules/Replay.h"
+#include "rules/Undo.h"
 #include "vocabulary/GameDiff_QX03.h"
 #include "vocabulary/GameItemType_QX03.h"
 
@@ -70,6 +71,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   // continued from a saved game that kept none.
   rules::Record record;
   bool recordComplete = true;
+  rules::History history;  // the presses that can still be taken back
 
   // The game on show, under the names the board's own parts and the driver read. Written only
   // by ShowCounts, from `shown`.
@@ -119,6 +121,11 @@ class QX03GamePanel : public screens::QX03UIBase {
   std::optional<rules::Plan> UseHint();
   // One more hint, for a video watched.
   void AddHint();
+  // Takes back the last press, when the board is at rest and it can be taken back.
+  bool CanUndo() const;
+  void Undo();
+  // One more undo, for a video watched.
+  void AddUndo();
   // Files the record of the game now ending (game over, left, restarted) among the replays.
   void FileRecord();
 

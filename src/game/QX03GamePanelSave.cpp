@@ -11,6 +11,7 @@ QX03SavedGame QX03GamePanel::Snapshot() const { return Encode(model, recordCompl
 
 void QX03GamePanel::Resume(const rules::Game& saved, const std::optional<rules::Record>& savedRecord) {
   model = saved;
+  history.Clear();
   // The record goes on only when it leads to this very game, in the language it was drawn in.
   std::string why;
   recordComplete = savedRecord && savedRecord->chinese == services::QX03LanguageManager::IsChinese() &&

@@ -60,6 +60,7 @@ void QX03GamePanel::Play(rules::Press press) {
   }
   hint->StopShow();
   record.moves.push_back({rules::Move::Kind::Press, press.lane});
+  history.Played(model, turn);
   Begin(std::move(turn));
 }
 
@@ -184,6 +185,7 @@ void QX03GamePanel::OnRefreshItem() {
   rules::Turn turn = rules::DealAfterFailure(model);
   if (!turn.accepted) return;
   record.moves.push_back({rules::Move::Kind::ReadNotice});
+  history.Clear();
   Begin(std::move(turn));
 }
 
@@ -198,7 +200,7 @@ std::optional<rules::Plan> QX03GamePanel::UseHint() {
 
 void QX03GamePanel::AddHint() {
   const rules::Move video{rules::Move::Kind::VideoHint};
-  if (!rules::ApplyMove(model, video, nullptr)) return;
+  if (!rules::ApplyMove(model, history, video, nullptr)) return;
   record.moves.push_back(video);
   shown.hintsLeft = model.hintsLeft;
   Hub()->MarkChanged();
@@ -251,6 +253,29 @@ void QX03GamePanel::OnRefreshBtnEvent() {
         if (self) self->OnRestartConfirmed();
       },
       nullptr);
+}
+
+bool QX03GamePanel::CanUndo() const {
+  const QX03Manager* hub = Hub();
+  return hub && hub->moveItemNum == 0 && pending_.empty() && history.CanUndo(model) &&
+         !hub->messageBox->gameObject()->activeSelf();
+}
+
+void QX03GamePanel::Undo() {
+  if (!CanUndo()) return;
+  history.Undo(model);
+  record.moves.push_back({rules::Move::Kind::Undo});
+  Hub()->MarkChanged();
+  Hub()->score = model.score;
+  ShowModel();
+}
+
+void QX03GamePanel::AddUndo() {
+  const rules::Move video{rules::Move::Kind::VideoUndo};
+  if (!rules::ApplyMove(model, history, video, nullptr)) return;
+  record.moves.push_back(video);
+  shown.undosLeft = model.undosLeft;
+  Hub()->MarkChanged();
 }
 
 void QX03GamePanel::FileRecord() {

@@ -14,6 +14,7 @@
 #include "game/screens/QX03StartPanel.h"
 #include "platform/Log.h"
 #include "platform/core/World.h"
+#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
 #include "rules/Difficulty.h"
@@ -27,6 +28,7 @@ namespace game {
 
 namespace {
 constexpr const char* kSaveProblemNotice = "进度无法保存";
+constexpr const char* kOtherCopyNotice = "另一个游戏正在使用存档";
 }  // namespace
 
 void QX03Manager::onCreate() { instance_ = platform::Ref<QX03Manager>(this); }
@@ -37,10 +39,12 @@ void QX03Manager::onStart() {
     if (QX03Manager* hub = Hub()) hub->gamePanel->Hurry();
   });
   // The player learns once per run when progress cannot be kept (unreadable file, folder that
-  // cannot be written, full disk): the game goes on either way.
+  // cannot be written, full disk, another copy of the game using the folder): the game goes on
+  // either way.
   platform::PlayerPrefs::OnSaveProblem([] {
+    const char* notice = platform::WritesRefused() ? kOtherCopyNotice : kSaveProblemNotice;
     if (QX03Manager* hub = Hub())
-      hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(kSaveProblemNotice), nullptr);
+      hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(notice), nullptr);
     else
       platform::Log::Error("QX03Manager: no game manager to say that progress cannot be saved");
   });

@@ -50,6 +50,7 @@ void QX03Manager::ShowReplayed(const rules::Game& end) {
   novicePanel->OnHide();
   gamePanel->OnShow();
   gamePanel->model = end;
+  gamePanel->history.Clear();
   gamePanel->recordComplete = false;
   gamePanel->ShowModel();
   SetBestBeforeGame(end.bestBefore);

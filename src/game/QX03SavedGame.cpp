@@ -31,6 +31,7 @@ const ProtoBuf::ClassInfo& QX03SavedGame::Class() {
           .Field("bestBefore", &QX03SavedGame::bestBefore, ProtoMemberAttribute(19))
           .Field("unlockIndex", &QX03SavedGame::unlockIndex, ProtoMemberAttribute(20))
           .Field("record", &QX03SavedGame::record, ProtoMemberAttribute(21))
+          .Field("undosLeft", &QX03SavedGame::undosLeft, ProtoMemberAttribute(22))
           .Build();
   return info;
 }
@@ -68,6 +69,7 @@ QX03SavedGame Encode(const rules::Game& g, const rules::Record* record) {
   saved.createPlayerNum = c.createPlayerNum;
   saved.score = g.score;
   saved.hintsLeft = g.hintsLeft;
+  saved.undosLeft = g.undosLeft;
   saved.noviceIndex = g.tutorial.shown ? g.tutorial.index : -1;
   saved.noviceStep = g.tutorial.step;
   saved.generator = rules::StateText(g.random);
@@ -118,6 +120,7 @@ std::optional<rules::Game> Decode(const QX03SavedGame& s, const SavedGameDefault
   c.createPlayerNum = s.createPlayerNum;
   g.score = s.score;
   g.hintsLeft = s.hintsLeft;
+  g.undosLeft = s.undosLeft >= 0 ? s.undosLeft : rules::kFreeUndos;
   if (s.noviceIndex < -1) {
     *why = "the tutorial's place is out of range";
     return std::nullopt;

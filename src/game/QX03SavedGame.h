@@ -48,6 +48,7 @@ struct QX03SavedGame {
   // The game's record so far (JSON, as in the replays folder), so a continued game's replay
   // still starts where the game began.
   ProtoBuf::NullableString record;
+  std::int32_t undosLeft = -1;  // -1 in files written before undo
 };
 
 // The stored best and open index, for a file of version 1 that did not keep them.

@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "platform/files/ReadFileCapped.h"
 #include "platform/prefs/AtomicFile.h"
 
 namespace game::ReplayFile {
@@ -26,6 +27,8 @@ std::string MoveName(const rules::Move& move) {
     case Kind::ReadNotice: return "MsgOK";
     case Kind::Hint: return "Hint";
     case Kind::VideoHint: return "VideoHint";
+    case Kind::Undo: return "Undo";
+    case Kind::VideoUndo: return "VideoUndo";
   }
   return "";
 }
@@ -35,6 +38,8 @@ std::optional<rules::Move> MoveOf(const std::string& name) {
   if (name == "MsgOK") return rules::Move{Kind::ReadNotice};
   if (name == "Hint") return rules::Move{Kind::Hint};
   if (name == "VideoHint") return rules::Move{Kind::VideoHint};
+  if (name == "Undo") return rules::Move{Kind::Undo};
+  if (name == "VideoUndo") return rules::Move{Kind::VideoUndo};
   if (name.size() == 6 && name.rfind("Arrow", 0) == 0 && name[5] >= '0' && name[5] <= '4')
     return rules::Move{Kind::Press, name[5] - '0'};
   return std::nullopt;
@@ -97,12 +102,11 @@ bool Write(const rules::Record& record) {
   const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
   std::ostringstream name;
   name << kPrefix << stamp << "-diff" << record.diff << ".json";
-  std::string why;
-  if (error || !platform::WriteFileAtomically(Folder() + name.str(), ToJson(record).dump() + "\n", &why)) {
-    platform::Log::Error("Replays: could not write the record of the game in " + Folder() + ": " +
-                         (error ? error.message() : why));
+  if (error) {
+    platform::WriteFailed(Folder(), "Replays: cannot make " + Folder() + ": " + error.message());
     return false;
   }
+  if (!platform::SaveFile(Folder() + name.str(), ToJson(record).dump() + "\n", "Game record")) return false;
   // The newest kRecordsKept stay; names start with the time, so name order is age order.
   std::vector<std::filesystem::path> records;
   for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
@@ -116,20 +120,12 @@ bool Write(const rules::Record& record) {
 }
 
 std::optional<rules::Record> Read(const std::string& path, std::string* why) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || !std::filesystem::is_regular_file(path, error)) {
-    *why = "cannot read " + path;
+  const platform::CappedRead read = platform::ReadFileCapped(path, kMaxBytes);
+  if (!read.ok()) {
+    *why = "cannot read " + path + (read.why.empty() ? "" : " (" + read.why + ")");
     return std::nullopt;
   }
-  if (size > kMaxBytes) {
-    *why = path + " is larger than a game record can be";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const json j = json::parse(text.str(), nullptr, false);
+  const json j = json::parse(read.bytes, nullptr, false);
   if (j.is_discarded()) {
     *why = path + " is not JSON";
     return std::nullopt;

@@ -283,6 +283,7 @@ std::string Invalid(const Game& g) {
   if (g.score < 0 || g.score > kMaxScore || g.bestBefore < 0 || g.unlockIndex < 0 || g.unlockIndex > kEverythingOpen)
     return "a score out of range";
   if (g.hintsLeft < 0 || g.hintsLeft > kMaxHints) return "hints out of range";
+  if (g.undosLeft < 0 || g.undosLeft > kMaxUndos) return "undos out of range";
   if (!IsReachable(g.random)) return "a random state no seed reaches";
   return "";
 }

@@ -34,6 +34,9 @@ inline constexpr std::int32_t kMaxScore = 999'999'999;
 // Hints a game may hold: the free ones and one per video watched, which is spent at once unless
 // there is nothing to show.
 inline constexpr std::int32_t kMaxHints = 99;
+// Undos a game starts with; as with hints, one more per video watched.
+inline constexpr std::int32_t kFreeUndos = 3;
+inline constexpr std::int32_t kMaxUndos = 99;
 // Customers a game can ever have met: far beyond any real game, far below the integer limit,
 // so ids and counts read from outside can always be counted on.
 inline constexpr std::int32_t kMaxCustomers = 1'000'000'000;
@@ -47,6 +50,7 @@ struct Game {
   std::int32_t bestBefore = 0;   // the stored best score of this difficulty when the game began
   std::int32_t unlockIndex = 0;  // the stored open index of the difficulty list when it began
   std::int32_t hintsLeft = kFreeHints;
+  std::int32_t undosLeft = kFreeUndos;
   Tutorial tutorial;
   Generator random;
   bool over = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/Game.h"
+#include "rules/Undo.h"
 
 namespace game::rules {
 
@@ -16,6 +17,8 @@ struct Move {
     ReadNotice,  // OK on the failed-deal notice
     Hint,        // the bulb
     VideoHint,   // a video watched for one more hint
+    Undo,        // the last press taken back
+    VideoUndo,   // a video watched for one more undo
   };
   Kind kind = Kind::Press;
   int lane = Press::kNext;
@@ -35,8 +38,9 @@ struct Record {
 };
 
 Game StartOf(const Record& record);
-// One move on a game; false when the game does not take it (that move cannot have been made).
-bool ApplyMove(Game& game, const Move& move, const Remarks& remarks);
+// One move on a game with its history of presses; false when the game does not take it (that
+// move cannot have been made).
+bool ApplyMove(Game& game, History& history, const Move& move, const Remarks& remarks);
 // The game at the end of the record, or none with why.
 std::optional<Game> Replay(const Record& record, const Remarks& remarks, std::string* why);
 

@@ -141,6 +141,14 @@ json HintState() {
   return {{"left", board->hint->hintsLeft}, {"plan", plan}};
 }
 
+// Undos left in the game on the board, and whether the undo may take back a press now.
+json UndoState() {
+  game::QX03GamePanel* board = Board();
+  if (!board) return nullptr;
+  return {{"left", board->model.undosLeft},
+          {"available", board->gameObject()->activeInHierarchy() && board->CanUndo()}};
+}
+
 json Volume(const platform::Ref<platform::AudioSource>& source) {
   return source ? json(source->volume()) : json(nullptr);
 }
@@ -235,6 +243,7 @@ void RegisterDriverStateFields() {
   Driver::AddStateField("sound", SoundState);
   Driver::AddStateField("chooseDiff", ChooseDiffState);
   Driver::AddStateField("hint", HintState);
+  Driver::AddStateField("undo", UndoState);
   Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
   Driver::AddStateField("settings", SettingsState);
   Driver::AddStateField("stats", StatsState);

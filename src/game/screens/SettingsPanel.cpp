@@ -62,7 +62,9 @@ void SettingsPanel::ShowToggles() {
   ShowToggle(largeText, GameSettings::LargeText());
   ShowToggle(reducedMotion, GameSettings::ReducedMotion());
   const bool canVibrate = services::Vibration::Available();
-  vibration.button->gameObject()->SetActive(canVibrate);
+  // Without vibration the row stays, saying so, and a tap on it does nothing.
+  vibration.button->interactable = canVibrate;
+  vibration.art->gameObject()->SetActive(canVibrate);
   vibrationNote->gameObject()->SetActive(!canVibrate);
   ShowToggle(vibration, GameSettings::Vibration());
 }

@@ -11,7 +11,8 @@ namespace screens {
 
 class SettingsPanel : public Panel<SettingsPanel> {
  public:
-  // A setting that is on or off: its caption and the switch that shows and flips it.
+  // A setting that is on or off: its row (a tap anywhere on it flips the setting), its caption
+  // and the switch that shows it.
   struct Toggle {
     platform::Ref<platform::Label> caption;
     platform::Ref<platform::Button> button;
@@ -27,7 +28,7 @@ class SettingsPanel : public Panel<SettingsPanel> {
   // In the vibration switch's place on a device that cannot vibrate.
   platform::Ref<platform::Label> vibrationNote;
   platform::Ref<platform::Label> languageCaption;
-  platform::Ref<platform::Label> languageValue;  // on the language button
+  platform::Ref<platform::Label> languageValue;  // on the language row's choice
   platform::Ref<platform::Label> replayTxt;      // on the replay-tutorial button
   platform::Ref<platform::Label> resetTxt;       // on the reset-progress button
 

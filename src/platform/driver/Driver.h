@@ -30,7 +30,9 @@ class Driver {
   // The object tree from a path ("" for every root). Each drawn object also gives its `rect` on
   // the canvas [x, y, w, h] (reference units, origin bottom-left, after every parent's
   // transform) and `shown`: false when it or an ancestor is inactive, it draws nothing (fully
-  // transparent, empty) or a mask clips it wholly.
+  // transparent, empty) or a mask clips it wholly. A button also gives `hit`, its touch area in
+  // window pixels [x, y, w, h] (origin top-left, as the window counts), and a label `px`, the
+  // pixel height of its font in the window.
   static nlohmann::json Dump(const std::string& path, std::string* error);
 
   // Writes a PNG of the current frame; set by a renderer. False with a message on failure.
@@ -44,7 +46,11 @@ class Driver {
   // Runs one command; false when it failed (its error line is already written).
   bool Execute(const std::string& line, std::ostream& out);
   // Runs commands until the input ends or `quit`; returns the exit status (0, or 1 after any failure).
+  // A line over the cap, or an input that cannot be read to its end, gets one error line and
+  // ends the run (CommandLines.h).
   int Run(std::istream& in, std::ostream& out);
+  // Ends the run with one error line: the rest of the input cannot be trusted.
+  void Stop(std::ostream& out, const std::string& message);
   bool quitRequested() const { return quit_; }
   bool anyFailed() const { return failed_; }
 

@@ -10,7 +10,11 @@ bool Hits(const DrawItem& item, Vec2 p) {
   if (item.clipped && !item.clip.Contains(p)) return false;
   if (!item.toCanvas.Invertible()) return false;
   const Vec2 local = item.toCanvas.Inverse().Apply(p);
-  return item.graphic->gameObject()->LocalRect().Contains(local);
+  const SceneObject* object = item.graphic->gameObject();
+  // A button's art takes presses in its whole touch area, which may reach beyond the art.
+  if (const auto* button = object->GetComponent<Button>(); button && button->enabled())
+    return button->TouchRect().Contains(local);
+  return object->LocalRect().Contains(local);
 }
 
 void CollectButtons(SceneObject& o, const std::string& id, std::vector<Button*>& out) {

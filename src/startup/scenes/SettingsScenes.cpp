@@ -1,5 +1,6 @@
-// The settings and statistics cards: the 920 × 1280 framed card of the other panels, its ribbon
-// carrying the title, the close button at its upper right, rows on cream plates below.
+// The settings and statistics cards: the selection's framed card, its ribbon carrying the title,
+// the close button at its upper right, rows on cream plates below. Rows stand 140 apart, so their
+// touch areas (grown to a finger's size on a small phone) never overlap.
 #include "startup/scenes/SettingsScenes.h"
 
 #include <string>
@@ -21,24 +22,26 @@ using platform::Ref;
 using platform::TextAnchor;
 
 namespace {
-constexpr Vec2 kCardSize{920, 1280};
-// The statistics take the selection's place with a card of the same size.
-constexpr Vec2 kSelectionCardPos{0, -40};
-constexpr Vec2 kSelectionCardSize{960, 1500};
+// The selection's card: the statistics take its place with a card of the same size.
+constexpr Vec2 kCardPos{0, -40};
+constexpr Vec2 kCardSize{960, 1500};
+constexpr float kRowPitch = 140;
+// The smallest a text of these cards may shrink to: 12 pixels on a phone of 360 × 640.
+constexpr int kMinFont = 36;
 constexpr float kRowWidth = 800;
 constexpr float kRowHeight = 112;
 const Color kShade = Color::Hex(0xF1D9AE);
 const Color kWoodDeep = Color::Hex(0x7E4A2A);
 
-// The dimmed screen beneath, the card, its ribbon with the title and its close button.
 // The screen beneath dimmed by `shade`, the card at `pos` with size `size`, the ribbon with the
 // title on its top edge and the close button at its upper right, as on the selection.
 template <class Panel>
-SceneObject* Card(Panel* panel, float shade, Vec2 pos, Vec2 size, Ref<platform::Label>& title,
-                  const std::string& closeId, void (Panel::*close)()) {
+SceneObject* Card(Panel* panel, float shade, Ref<platform::Label>& title, const std::string& closeId,
+                  void (Panel::*close)()) {
   SceneObject* root = panel->gameObject();
   Blocker(root, shade);
-  SceneObject* card = FramedCard(root, pos, size);
+  SceneObject* card = FramedCard(root, kCardPos, kCardSize);
+  const Vec2 size = kCardSize;
   const float top = size.y / 2;
   SceneObject* ribbon = Node("Ribbon", card, {0, top + 10}, {720, 150});
   Decor(UIImage(ribbon, "Ribbon", kEmber));
@@ -59,20 +62,25 @@ SceneObject* Plate(SceneObject* card, const std::string& name, float y) {
 platform::Label* RowCaption(SceneObject* row, float width) {
   auto* label = Caption(Node("Caption", row, {-kRowWidth / 2 + 40 + width / 2, 0}, {width, 90}), 44, kOutline, 0,
                         TextAnchor::MiddleLeft);
-  label->minFontSize = 28;
+  label->minFontSize = kMinFont;
   return label;
 }
 
-// One on/off setting: its plate, caption and switch, the switch pressed by `id`.
+// A whole plate that is a button, pressed by `id`: a tap anywhere on the row changes it.
+platform::Button* ButtonRow(screens::SettingsPanel* panel, SceneObject* card, const std::string& id, float y,
+                            void (screens::SettingsPanel::*handler)()) {
+  return PanelButton("Row_" + id, card, {0, y}, {kRowWidth, kRowHeight}, "SettingRow", kShade, id, panel, handler);
+}
+
+// One on/off setting: its row, caption and switch.
 screens::SettingsPanel::Toggle ToggleRow(screens::SettingsPanel* panel, SceneObject* card, const std::string& id,
                                          float y, void (screens::SettingsPanel::*handler)()) {
-  SceneObject* row = Plate(card, "Row_" + id, y);
+  platform::Button* row = ButtonRow(panel, card, id, y, handler);
   screens::SettingsPanel::Toggle toggle;
-  toggle.caption = Ref<platform::Label>(RowCaption(row, 480));
-  platform::Button* button =
-      PanelButton("Switch", row, {kRowWidth / 2 - 120, 0}, {170, 90}, "ToggleOn", kLeaf, id, panel, handler);
-  toggle.button = Ref<platform::Button>(button);
-  toggle.art = Ref<platform::Image>(button->gameObject()->GetComponent<platform::Image>());
+  toggle.button = Ref<platform::Button>(row);
+  toggle.caption = Ref<platform::Label>(RowCaption(row->gameObject(), 480));
+  toggle.art = Ref<platform::Image>(
+      Decor(UIImage(Node("Switch", row->gameObject(), {kRowWidth / 2 - 120, 0}, {170, 90}), "ToggleOn", kLeaf)));
   return toggle;
 }
 
@@ -82,7 +90,7 @@ Ref<platform::Label> ActionButton(screens::SettingsPanel* panel, SceneObject* ca
                                   void (screens::SettingsPanel::*handler)()) {
   platform::Button* button = PanelButton(name, card, {0, y}, {480, 120}, sprite, fallback, id, panel, handler);
   auto* label = Caption(Node("Text", button->gameObject(), {0, 4}, {430, 96}), 46, kCream, 4);
-  label->minFontSize = 30;
+  label->minFontSize = kMinFont;
   return Ref<platform::Label>(label);
 }
 }  // namespace
@@ -90,36 +98,35 @@ Ref<platform::Label> ActionButton(screens::SettingsPanel* panel, SceneObject* ca
 screens::SettingsPanel* BuildSettingsPanel(SceneObject* canvas) {
   using screens::SettingsPanel;
   auto* panel = PanelRoot<SettingsPanel>(canvas, "SettingsPanel");
-  SceneObject* card =
-      Card(panel, 0.55f, {0, -10}, kCardSize, panel->titleTxt, "SettingsClose", &SettingsPanel::OnCloseBtnEvent);
+  SceneObject* card = Card(panel, 0.55f, panel->titleTxt, "SettingsClose", &SettingsPanel::OnCloseBtnEvent);
 
-  constexpr float kTop = 440;
-  constexpr float kPitch = 128;
+  constexpr float kTop = 540;
   panel->music = ToggleRow(panel, card, "music", kTop, &SettingsPanel::OnMusicBtnEvent);
-  panel->effects = ToggleRow(panel, card, "effects", kTop - kPitch, &SettingsPanel::OnEffectsBtnEvent);
+  panel->effects = ToggleRow(panel, card, "effects", kTop - kRowPitch, &SettingsPanel::OnEffectsBtnEvent);
 
-  SceneObject* language = Plate(card, "Row_language", kTop - 2 * kPitch);
+  SceneObject* language =
+      ButtonRow(panel, card, "language", kTop - 2 * kRowPitch, &SettingsPanel::OnLanguageBtnEvent)->gameObject();
   panel->languageCaption = Ref<platform::Label>(RowCaption(language, 380));
-  platform::Button* choice = PanelButton("Choice", language, {kRowWidth / 2 - 175, 0}, {300, 90}, "ChoicePill", kCream,
-                                         "language", panel, &SettingsPanel::OnLanguageBtnEvent);
-  panel->languageValue =
-      Ref<platform::Label>(Caption(Node("Value", choice->gameObject(), {0, 2}, {200, 70}), 38, kOutline));
+  SceneObject* choice = Node("Choice", language, {kRowWidth / 2 - 175, 0}, {300, 90});
+  Decor(UIImage(choice, "ChoicePill", kCream));
+  auto* value = Caption(Node("Value", choice, {0, 2}, {200, 70}), 38, kOutline);
+  value->minFontSize = kMinFont;
+  panel->languageValue = Ref<platform::Label>(value);
 
-  panel->largeText = ToggleRow(panel, card, "largeText", kTop - 3 * kPitch, &SettingsPanel::OnLargeTextBtnEvent);
+  panel->largeText = ToggleRow(panel, card, "largeText", kTop - 3 * kRowPitch, &SettingsPanel::OnLargeTextBtnEvent);
   panel->reducedMotion =
-      ToggleRow(panel, card, "reducedMotion", kTop - 4 * kPitch, &SettingsPanel::OnReducedMotionBtnEvent);
-  panel->vibration = ToggleRow(panel, card, "vibration", kTop - 5 * kPitch, &SettingsPanel::OnVibrationBtnEvent);
+      ToggleRow(panel, card, "reducedMotion", kTop - 4 * kRowPitch, &SettingsPanel::OnReducedMotionBtnEvent);
+  panel->vibration = ToggleRow(panel, card, "vibration", kTop - 5 * kRowPitch, &SettingsPanel::OnVibrationBtnEvent);
   // Where the device cannot vibrate the switch gives way to a note saying so.
-  SceneObject* vibrationRow = panel->vibration.button->gameObject()->parent();
-  auto* note =
-      Text(Node("Note", vibrationRow, {kRowWidth / 2 - 180, 0}, {320, 80}), "", 32, kWoodDeep, TextAnchor::MiddleRight);
-  note->minFontSize = 24;
+  auto* note = Text(Node("Note", panel->vibration.button->gameObject(), {kRowWidth / 2 - 220, 0}, {400, 90}), "", 40,
+                    kWoodDeep, TextAnchor::MiddleRight);
+  note->minFontSize = kMinFont;
   note->gameObject()->SetActive(false);
   panel->vibrationNote = Ref<platform::Label>(note);
 
   panel->replayTxt = ActionButton(panel, card, "ReplayTutorialBtn", -350, "BtnWide", kEmber, "replayTutorial",
                                   &SettingsPanel::OnReplayTutorialBtnEvent);
-  panel->resetTxt = ActionButton(panel, card, "ResetProgressBtn", -485, "BtnWideDanger", kChili, "resetProgress",
+  panel->resetTxt = ActionButton(panel, card, "ResetProgressBtn", -510, "BtnWideDanger", kChili, "resetProgress",
                                  &SettingsPanel::OnResetProgressBtnEvent);
   return panel;
 }
@@ -127,8 +134,7 @@ screens::SettingsPanel* BuildSettingsPanel(SceneObject* canvas) {
 screens::StatsPanel* BuildStatsPanel(SceneObject* canvas) {
   using screens::StatsPanel;
   auto* panel = PanelRoot<StatsPanel>(canvas, "StatsPanel");
-  SceneObject* card = Card(panel, 0.3f, kSelectionCardPos, kSelectionCardSize, panel->titleTxt, "StatsClose",
-                           &StatsPanel::OnCloseBtnEvent);
+  SceneObject* card = Card(panel, 0.3f, panel->titleTxt, "StatsClose", &StatsPanel::OnCloseBtnEvent);
 
   // The difficulty between the previous and next buttons.
   constexpr float kHeader = 540;
@@ -139,7 +145,7 @@ screens::StatsPanel* BuildStatsPanel(SceneObject* canvas) {
   panel->diffBadge =
       Ref<platform::Image>(Decor(UIImage(Node("Badge", card, {-200, kHeader}, {100, 100}), "DiffBadge1", kChili)));
   auto* name = Caption(Node("DiffTxt", card, {50, kHeader}, {380, 90}), 50, kOutline, 0, TextAnchor::MiddleLeft);
-  name->minFontSize = 32;
+  name->minFontSize = kMinFont;
   panel->diffTxt = Ref<platform::Label>(name);
 
   constexpr float kTop = 405;

@@ -160,6 +160,8 @@ TEST_F(SettingsPanel, ReplayingTheTutorialOpensAnEasyGameWithIt) {
 TEST_F(SettingsPanel, VibrationOnlyWhereTheDeviceHasIt) {
   Run("press Setting\nframes 1");
   EXPECT_EQ(Dump("Canvas/SettingsPanel/Card/Row_vibration/Switch")["active"], false);
+  Run("press vibration\nframes 1");  // the row says so and does nothing
+  EXPECT_EQ(State()["settings"]["vibration"], false);
   EXPECT_EQ(TextAt("Canvas/SettingsPanel/Card/Row_vibration/Note"), "Not on this device");
   EXPECT_EQ(Dump("Canvas/SettingsPanel/Card/Row_vibration/Note")["active"], true);
 

@@ -34,7 +34,7 @@ class Tutorial : public screenstest::ScreensTest {
 TEST_F(Tutorial, AnEasyGameWalksThroughBothListsThenANormalGameShowsNoHint) {
   Run("press Start\nframes 2\npress Diff01\nwait 0.5");
   ExpectAt({0, 0, 0}, "set-up");
-  EXPECT_EQ(novice()->step01_01Txt->text, "Press Next botton to decrease the countdown of all ingredients by 1.");
+  EXPECT_EQ(novice()->step01_01Txt->text, "Press Next button to decrease the countdown of all ingredients by 1.");
   const Where afterNext[] = {{0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {1, -1, nullptr}};
   for (const Where& want : afterNext) {
     Run("press Next\nwait 0.4");
