@@ -59,6 +59,7 @@ void QX03GamePanel::Play(rules::Press press) {
     return;
   }
   hint->StopShow();
+  hint->OnPressed(press);
   record.moves.push_back({rules::Move::Kind::Press, press.lane});
   history.Played(model, turn);
   Begin(std::move(turn));
@@ -101,18 +102,22 @@ void QX03GamePanel::ShowEvent(const rules::Event& event, const rules::Stage& sta
       break;
     case Kind::FailedDeal:
       services::Vibration::Failure();
+      hint->EndGuide();
       ShowFailureNotice();
       break;
     case Kind::Served:
       services::Statistics::CustomerServed(static_cast<int>(nowDiff));
+      hint->EndGuide();
       ShowLeaving(event.slot);
       break;
     case Kind::Departure:
       services::Statistics::CustomerLost(static_cast<int>(nowDiff));
       services::Vibration::Failure();
+      hint->EndGuide();
       ShowLeaving(event.slot);
       break;
     case Kind::NewDeal:
+      hint->EndGuide();
       ShowDeal(shown.board);
       SlideHome();
       break;
@@ -265,6 +270,7 @@ void QX03GamePanel::Undo() {
   if (!CanUndo()) return;
   history.Undo(model);
   record.moves.push_back({rules::Move::Kind::Undo});
+  hint->EndGuide();
   Hub()->MarkChanged();
   Hub()->score = model.score;
   ShowModel();

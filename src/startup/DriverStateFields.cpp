@@ -138,7 +138,12 @@ json HintState() {
       plan = json::array();
       for (auto press : *presses) plan.push_back(game::QX03GameHint::ButtonOf(press));
     }
-  return {{"left", board->hint->hintsLeft}, {"plan", plan}};
+  json guide = nullptr;
+  if (!board->hint->guide.empty()) {
+    guide = json::array();
+    for (auto press : board->hint->guide) guide.push_back(game::QX03GameHint::ButtonOf(press));
+  }
+  return {{"left", board->hint->hintsLeft}, {"plan", plan}, {"guide", guide}};
 }
 
 // Undos left in the game on the board, and whether the undo may take back a press now.

@@ -211,6 +211,16 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   hint->nextBtn = RefOf(next);
   hint->countTxt = RefOf(bulb.count);
   hint->adObj = RefOf(bulb.ad);
+  hint->bulbObj = RefOf(bulb.button->gameObject());
+  // The guide's badge: the presses left, on the corner of the button to press next.
+  SceneObject* guideBadge = Node("GuideBadge", bulbObject, {0, 0}, {64, 64});
+  UIImage(guideBadge, "CountBadge", kCharcoal)->raycastTarget = false;
+  auto* guideText = Text(Node("GuideTxt", guideBadge, {0, 0}, {64, 64}), "", 30, kGold);
+  guideText->bold = true;
+  game::HudText::Apply(guideText, game::HudRole::HintCount);
+  guideBadge->SetActive(false);
+  hint->guideBadge = RefOf(guideBadge);
+  hint->guideTxt = RefOf(guideText);
 
   // Near the top of the window, where the rows are mostly empty, below the fail line at home.
   constexpr float kTipY = kBoardCentreY + kBoardView.y * kBoardScale / 2 - 150;
