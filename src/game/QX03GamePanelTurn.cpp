@@ -19,6 +19,8 @@
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "services/Statistics.h"
+#include "services/Vibration.h"
 #include "vocabulary/QX03GameConfig.h"
 
 namespace game {
@@ -94,13 +96,24 @@ void QX03GamePanel::ShowEvent(const rules::Event& event, const rules::Stage& sta
       break;
     case Kind::Arrival: ShowArrival(event.slot); break;
     case Kind::Remark: ShowRemark(event); break;
-    case Kind::Skewer: ShowSkewer(event); break;
+    case Kind::Skewer:
+      services::Statistics::SkewerMade(static_cast<int>(nowDiff));
+      services::Vibration::Skewer();
+      ShowSkewer(event);
+      break;
     case Kind::FailedDeal:
+      services::Vibration::Failure();
       hint->EndGuide();
       ShowFailureNotice();
       break;
     case Kind::Served:
+      services::Statistics::CustomerServed(static_cast<int>(nowDiff));
+      hint->EndGuide();
+      ShowLeaving(event.slot);
+      break;
     case Kind::Departure:
+      services::Statistics::CustomerLost(static_cast<int>(nowDiff));
+      services::Vibration::Failure();
       hint->EndGuide();
       ShowLeaving(event.slot);
       break;

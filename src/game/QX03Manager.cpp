@@ -24,6 +24,7 @@
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "services/Statistics.h"
 
 namespace game {
 
@@ -104,8 +105,10 @@ void QX03Manager::OnStartDaily() {
 }
 
 void QX03Manager::RouteToNewGame(GameDiff_QX03 type) {
+  services::Statistics::GameLeft(static_cast<int>(nowDiff), score);  // a restart ends the game before
   score = 0;
   nowDiff = type;
+  services::Statistics::GameStarted(static_cast<int>(type));
   ResetCount();
   chooseDiffPanel->OnHide();
   gamePanel->OnShow();
@@ -115,6 +118,7 @@ void QX03Manager::RouteToNewGame(GameDiff_QX03 type) {
 }
 
 void QX03Manager::LeaveBoard() {
+  services::Statistics::GameLeft(static_cast<int>(nowDiff), score);
   if (inGame_) gamePanel->FileRecord();
   EndSavedGame();
   gamePanel->StopGameAnimations();
@@ -135,6 +139,7 @@ void QX03Manager::OnBackChoosePanel() {
 void QX03Manager::OnShowHelpPanel() { helpPanel->OnShow(); }
 
 void QX03Manager::OnGameOver(bool isOpen) {
+  services::Statistics::GameFinished(static_cast<int>(nowDiff), score);
   EndSavedGame();
   unlockedByGame.clear();
   if (isOpen) {

@@ -20,10 +20,16 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "game/screens/QX03ResultPanel.h"
 #include "game/screens/QX03StartPanel.h"
+#include "game/screens/SettingsPanel.h"
+#include "game/screens/StatsPanel.h"
 #include "platform/adnetworks/AdNetworkSettings.h"
+#include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "rules/Daily.h"
+#include "services/GameSettings.h"
 #include "services/QX03SoundManager.h"
+#include "services/Statistics.h"
+#include "services/Vibration.h"
 #include "startup/ABManager.h"
 
 namespace startup {
@@ -42,10 +48,14 @@ json ActiveFlag(const platform::Ref<Panel>& panel) {
 json Panels() {
   const game::QX03Manager* hub = Hub();
   if (!hub) return nullptr;
-  return {{"start", ActiveFlag(hub->startPanel)},     {"chooseDiff", ActiveFlag(hub->chooseDiffPanel)},
-          {"game", ActiveFlag(hub->gamePanel)},       {"result", ActiveFlag(hub->resultPanel)},
-          {"help", ActiveFlag(hub->helpPanel)},       {"novice", ActiveFlag(hub->novicePanel)},
-          {"messageBox", ActiveFlag(hub->messageBox)}};
+  json panels = {{"start", ActiveFlag(hub->startPanel)},     {"chooseDiff", ActiveFlag(hub->chooseDiffPanel)},
+                 {"game", ActiveFlag(hub->gamePanel)},       {"result", ActiveFlag(hub->resultPanel)},
+                 {"help", ActiveFlag(hub->helpPanel)},       {"novice", ActiveFlag(hub->novicePanel)},
+                 {"messageBox", ActiveFlag(hub->messageBox)}};
+  // The settings open over the start screen, the statistics over the selection.
+  if (hub->startPanel) panels["settings"] = ActiveFlag(hub->startPanel->settingsPanel);
+  if (hub->chooseDiffPanel) panels["stats"] = ActiveFlag(hub->chooseDiffPanel->statsPanel);
+  return panels;
 }
 
 json BoardState() {
@@ -199,6 +209,38 @@ json ChooseDiffState() {
   return entries;
 }
 
+// The stored settings; vibration reads false where the device cannot vibrate.
+json SettingsState() {
+  using services::GameSettings;
+  return {{"music", GameSettings::Music()},
+          {"effects", GameSettings::Effects()},
+          {"language", GameSettings::LanguageTag(GameSettings::Language())},
+          {"largeText", GameSettings::LargeText()},
+          {"reducedMotion", GameSettings::ReducedMotion()},
+          {"vibration", GameSettings::Vibration() && services::Vibration::Available()},
+          {"vibrationAvailable", services::Vibration::Available()}};
+}
+
+// The figures of every difficulty, Diff01 … Diff07, and the one the statistics page shows.
+json StatsState() {
+  json list = json::array();
+  for (int diff = 1; diff <= game::kDiffCount; ++diff) {
+    const services::DiffStatistics s = services::Statistics::Of(diff);
+    list.push_back({{"diff", diff},
+                    {"played", s.played},
+                    {"finished", s.finished},
+                    {"skewers", s.skewers},
+                    {"served", s.served},
+                    {"lost", s.lost},
+                    {"bestScore", s.bestScore},
+                    {"averageScore", s.averageScore},
+                    {"longestRun", s.longestRun}});
+  }
+  const game::QX03Manager* hub = Hub();
+  const screens::StatsPanel* page = hub && hub->chooseDiffPanel ? hub->chooseDiffPanel->statsPanel.get() : nullptr;
+  return {{"diffs", list}, {"shown", page ? json(static_cast<int>(page->diff)) : json(nullptr)}};
+}
+
 // The names of the loaded archives in load order.
 json Archives() {
   const ABManager* manager = ABManager::Instance();
@@ -230,6 +272,8 @@ void RegisterDriverStateFields() {
   Driver::AddStateField("undo", UndoState);
   Driver::AddStateField("daily", DailyState);
   Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
+  Driver::AddStateField("settings", SettingsState);
+  Driver::AddStateField("stats", StatsState);
 }
 
 }  // namespace startup

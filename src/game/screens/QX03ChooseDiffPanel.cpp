@@ -1,6 +1,7 @@
 #include "game/screens/QX03ChooseDiffPanel.h"
 
 #include "game/QX03Manager.h"
+#include "game/screens/StatsPanel.h"
 #include "platform/Log.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
@@ -28,6 +29,15 @@ void QX03ChooseDiffPanel::OnCloseBtn() {
     platform::Log::Error("QX03ChooseDiffPanel: no game manager to go home with");
 }
 
-void QX03ChooseDiffPanel::DeclareReferences(platform::ReferenceList& refs) const { refs.Need("itemList", itemList); }
+void QX03ChooseDiffPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("itemList", itemList);
+  refs.Need("statsPanel", statsPanel);
+}
+
+void QX03ChooseDiffPanel::OnStatsBtn() {
+  services::PlayButtonClick();
+  statsPanel->OnShow();
+  OnHide();
+}
 
 }  // namespace screens
