@@ -16,6 +16,7 @@
 #include "platform/ui/GridLayout.h"
 #include "rules/Daily.h"
 #include "rules/Difficulty.h"
+#include "services/GameSettings.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03UseDataManager.h"
 #include "vocabulary/BoardUnits.h"
@@ -25,6 +26,7 @@ namespace game {
 
 namespace {
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kShortestSeconds = 1.0f / 60;
 const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
 const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
 
@@ -205,8 +207,9 @@ void QX03GamePanel::SlideTo(float y) {
   slideTargetY_ = y;
   platform::Vec3 to = GameCont->localPosition();
   to.y = y;
-  gcTweener =
-      platform::tween::MoveLocal(GameCont.get(), to, kSlideSeconds).OnComplete([this] { OnGCTweenerCmpEvent(); });
+  // With reduced motion the board is where it goes a frame later; it still holds the board meanwhile.
+  const float seconds = services::GameSettings::ReducedMotion() ? kShortestSeconds : kSlideSeconds;
+  gcTweener = platform::tween::MoveLocal(GameCont.get(), to, seconds).OnComplete([this] { OnGCTweenerCmpEvent(); });
 }
 
 void QX03GamePanel::OnGCTweenerCmpEvent() {

@@ -16,6 +16,7 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
+#include "services/GameSettings.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
@@ -159,6 +160,8 @@ void QX03GamePanel::ShowSkewer(const rules::Event& event) {
   hub->CreateCmpEffect({p.x, p.y - kEffectBelowCustomer, p.z}, [self] {
     if (self) self->OnCmpEffectEnd();
   });
+  // With reduced motion the celebration is at its shortest: the skewer reaches her at once.
+  if (services::GameSettings::ReducedMotion()) hub->FinishCmpEffects();
 }
 
 void QX03GamePanel::OnCmpEffectEnd() {

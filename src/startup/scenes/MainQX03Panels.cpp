@@ -136,6 +136,13 @@ screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
               &QX03ChooseDiffPanel::OnCloseBtn);
   PanelButton("StatsBtn", card, {-430, 730}, {130, 130}, "BtnStats", kEmber, "Stats", panel,
               &QX03ChooseDiffPanel::OnStatsBtn);
+  // Today's deal under the card, where a thumb reaches it.
+  platform::Button* daily = PanelButton("DailyBtn", root, {0, -870}, {600, 150}, "BtnConfirm", kLeaf, "Daily", panel,
+                                        &QX03ChooseDiffPanel::OnDailyBtn);
+  auto* dailyText = Caption(Node("DailyTxt", daily->gameObject(), {0, 4}, {540, 130}), 38, kCream, 4);
+  dailyText->minFontSize = 26;
+  dailyText->outlineColor = Color::Hex(0x3B2A23);
+  panel->dailyTxt = Ref<platform::Label>(dailyText);
   root->SetActive(false);
   return panel;
 }
@@ -181,6 +188,15 @@ screens::QX03ResultPanel* BuildResultPanel(SceneObject* canvas) {
   panel->unlockTxt = Ref<platform::Label>(unlock);
   Decor(UIImage(Node("SparkleL", card, {-300, 230}, {64, 64}), "Sparkle", kGold));
   Decor(UIImage(Node("SparkleR", card, {290, -30}, {64, 64}), "Sparkle", kGold));
+  // Today's deal: the run of days under the title, and the share button in the card's corner.
+  auto* daily = Caption(Node("DailyTxt", card, {0, 310}, {760, 70}), 36, Color::Hex(0x7E4A2A));
+  daily->minFontSize = 28;
+  daily->gameObject()->SetActive(false);
+  panel->dailyTxt = Ref<platform::Label>(daily);
+  platform::Button* share = PanelButton("ShareBtn", card, {-350, 430}, {130, 130}, "BtnShare", kLeaf, "Share", panel,
+                                        &QX03ResultPanel::OnShareBtnEvent);
+  share->gameObject()->SetActive(false);
+  panel->shareObj = Ref<SceneObject>(share->gameObject());
 
   // Again, the selection, home: from left to right.
   const float row = -310;
