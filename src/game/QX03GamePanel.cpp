@@ -94,11 +94,11 @@ void QX03GamePanel::BeginGame(const rules::Generator& random, std::int32_t daily
   history.Clear();
   model = rules::StartOf(record);
   if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
-  ShowModel();
+  ShowModel(true);
   SlideHome();  // every deal settles into place
 }
 
-void QX03GamePanel::ShowModel() {
+void QX03GamePanel::ShowModel(bool newGame) {
   StopGameAnimations();
   shown = model;
   ShowCounts();
@@ -107,7 +107,7 @@ void QX03GamePanel::ShowModel() {
   PlaceEndMarker();
   failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
                                   QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
-  for (auto& slot : playerItems) slot->CLearAll();
+  for (auto& slot : playerItems) newGame ? slot->CLearAll() : slot->ClearAtRest();
   ShowDeal(shown.board);
   // Every move of a completed step has ended: a piece above the scroll line says how far.
   const float lockY = QX03GameConfig::moveStep * QX03GameConfig::lockLine;
@@ -126,7 +126,10 @@ void QX03GamePanel::ShowModel() {
     if (!customer) continue;
     auto data = std::make_shared<QX03PlayerData>();
     data->Init(*customer);
-    playerItems[i]->Show(data, customer->id == nowPlayerId, customer->calledNext);
+    if (newGame)
+      playerItems[i]->Show(data, customer->id == nowPlayerId, customer->calledNext);
+    else
+      playerItems[i]->ShowAtRest(data, customer->id == nowPlayerId, customer->calledNext);
   }
   hint->SetHintsLeft(shown.hintsLeft);
   // A game on a failed deal shows the notice again; its OK deals anew.

@@ -102,9 +102,10 @@ class QX03GamePanel : public screens::QX03UIBase {
   void OnStartGame(GameDiff_QX03 value);
   void InitLanguage() override;
   void InitGrid();
-  // The model as it stands, shown at once and at rest (a game set up, continued, or changed by a
-  // tool or test): pieces, scroll, customers, counts, hints and the tutorial.
-  void ShowModel();
+  // The model as it stands, shown at once and at rest (a game continued, taken back, or changed
+  // by a tool or test): pieces, scroll, customers, counts, hints and the tutorial. A new game
+  // lets the last game's customers go and the first one arrive, as a new game should look.
+  void ShowModel(bool newGame = false);
   // A customer arrives at the first free place; with isNow she is the one served.
   void CreatePlayer(bool isNow);
 
