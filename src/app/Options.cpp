@@ -3,11 +3,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <system_error>
+
+#include "rules/Daily.h"
 
 namespace app {
 namespace {
@@ -23,6 +26,7 @@ const std::string& UsageText() {
            "  --script FILE         run driver commands from FILE, - for standard input (default: none)\n"
            "  --replay FILE         play a recorded game to its end headless and print its state\n"
            "                        (default: none)\n"
+           "  --date YYYY-MM-DD     the day of today's deal (default: today, UTC)\n"
            "  --render offscreen    draw into an offscreen surface for headless screenshots\n"
            "                        (default: headless runs draw nothing)\n"
            "  --scene NAME          the first scene to load (default: the boot scene)\n"
@@ -94,6 +98,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (v.empty()) return error = "--replay needs a game record file", false;
       o.replay = v;
       o.headless = true;
+    } else if (arg == "--date") {
+      if (!next(v)) return false;
+      int y = 0, m = 0, d = 0;
+      char tail = 0;
+      if (std::sscanf(v.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
+          !game::rules::IsDay(y * 10000 + m * 100 + d))
+        return error = "--date needs a day as YYYY-MM-DD", false;
+      o.date = y * 10000 + m * 100 + d;
     } else if (arg == "--scene") {
       if (!next(v)) return false;
       o.scene = v;

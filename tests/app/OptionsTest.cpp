@@ -47,7 +47,7 @@ TEST(OptionsTest, ValuesThatCannotBeRightAreRefusedNamingTheOption) {
 
 TEST(OptionsTest, HelpGivesEveryOptionItsDefault) {
   const std::string& help = app::UsageText();
-  for (const char* line : {"--headless", "--script", "--replay", "--render", "--scene", "--seed", "--lang",
+  for (const char* line : {"--headless", "--script", "--replay", "--date", "--render", "--scene", "--seed", "--lang",
                            "--data-dir", "--package-dir", "--offline", "--ads", "--window", "--fullscreen"}) {
     SCOPED_TRACE(line);
     const auto at = help.find(std::string("  ") + line + " ");

@@ -12,8 +12,9 @@ void Collect(const SceneObject& object, std::vector<std::string>& out) {
     if (!component->IsAlive()) continue;
     ReferenceList refs;
     component->DeclareReferences(refs);
+    const auto& held = *component;  // typeid of a plain reference: nothing evaluated inside it
     for (const std::string& member : refs.unset())
-      out.push_back(object.Path() + ": " + SimpleTypeName(typeid(*component)) + "." + member);
+      out.push_back(object.Path() + ": " + SimpleTypeName(typeid(held)) + "." + member);
   }
   for (const auto& child : object.children()) Collect(*child, out);
 }
