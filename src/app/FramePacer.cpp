@@ -11,11 +11,17 @@ void FramePacer::Presented(double now) {
     if (earlyInARow_ >= kEarlyPresentsToLimit) limiting_ = true;
   }
   lastPresent_ = now;
+  // The frame after one that kept its slot starts a frame after that slot; after a still spell
+  // or a slow frame the grid starts again from now.
+  // A frame that began in its slot (a wait may end a millisecond early) and presented within it.
+  const double sinceSlot = now - nextStart_;
+  const bool keptSlot = nextStart_ >= 0 && sinceSlot > -kFrameSeconds / 4 && sinceSlot < kFrameSeconds;
+  nextStart_ = keptSlot ? nextStart_ + kFrameSeconds : now + kFrameSeconds;
 }
 
 double FramePacer::WaitBeforeNextFrame(double now) const {
-  if (!limiting_ || lastPresent_ < 0) return 0;
-  return std::max(0.0, lastPresent_ + kFrameSeconds - now);
+  if (!limiting_ || nextStart_ < 0) return 0;
+  return std::max(0.0, nextStart_ - now);
 }
 
 }  // namespace app

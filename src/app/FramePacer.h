@@ -2,7 +2,9 @@
 // Frame pacing of a window that does not trust the vsync flag alone: a renderer may promise
 // vsync and still return from every present at once (virtual displays, some drivers), which
 // turns the loop into a busy one. The pacer watches the interval between presents; once
-// presents keep coming back early it falls back to its own limiter at 60 frames a second.
+// presents keep coming back early it falls back to its own limiter at 60 frames a second. The
+// limiter's frames start on a fixed grid of 1/60 s, so a wait that ends a little early or late
+// does not shift the next one: a moving picture presents 60.0 times a second.
 namespace app {
 
 class FramePacer {
@@ -27,6 +29,7 @@ class FramePacer {
 
   bool limiting_;
   double lastPresent_ = -1;
+  double nextStart_ = -1;  // when the next frame may start
   int earlyInARow_ = 0;
 };
 

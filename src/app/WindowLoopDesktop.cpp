@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -71,13 +72,16 @@ class ScriptFeed {
 void SleepUntilNextStep(const GameWindow& window, bool drew) {
   const double wait = window.SecondsUntilNextStep();
   if (wait <= 0) return;
-  const Uint32 ms = Uint32(std::lround(wait * 1000));
   if (drew) {
-    SDL_Delay(ms);
+    // Whole milliseconds, rounded down: the pacer's grid absorbs the part left over.
+    SDL_Delay(Uint32(wait * 1000));
     return;
   }
   const double started = ClockSeconds();
-  SDL_WaitEventTimeout(nullptr, int(ms));
+  if (wait == std::numeric_limits<double>::infinity())
+    SDL_WaitEvent(nullptr);
+  else
+    SDL_WaitEventTimeout(nullptr, int(std::min(wait * 1000, double(INT32_MAX))));
   // Events (a mouse moving) end the wait, but a still screen still runs at most 60 steps a second.
   const double left = FramePacer::kFrameSeconds - (ClockSeconds() - started);
   if (left > 0.001) SDL_Delay(Uint32(left * 1000));
