@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <iostream>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/System.h"
@@ -78,8 +78,8 @@ GameWindow::Outcome GameWindow::Step(double fixedDelta) {
   auto& world = platform::World::Get();
   if (closed_ || world.paused()) return last_;
   double dt = fixedDelta > 0      ? fixedDelta
-               : lastFrameAt_ >= 0 ? started - lastFrameAt_
-                                   : platform::Time::kHeadlessDeltaTime;
+              : lastFrameAt_ >= 0 ? started - lastFrameAt_
+                                  : platform::Time::kHeadlessDeltaTime;
   lastFrameAt_ = started;
   // After a still spell longer than the longest frame, game time catches up with real time in
   // frames of that length (nothing is drawn between them), so a timer falls due when it should.

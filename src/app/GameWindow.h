@@ -20,7 +20,7 @@
 namespace platform {
 class FramePainter;
 class UiRenderer;
-}
+}  // namespace platform
 
 namespace app {
 

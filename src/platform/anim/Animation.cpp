@@ -63,7 +63,7 @@ void Animation::onUpdate() {
     if (state.playing) {
       Advance(state, Time::deltaTime());
       if (state.playing) World::Get().RequestFrameWithin(0);  // the clip moves on every frame
-      return;  // one state plays at a time
+      return;                                                 // one state plays at a time
     }
 }
 

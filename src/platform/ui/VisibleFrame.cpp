@@ -36,7 +36,8 @@ bool IsVisible(const DrawItem& item, int screenW, int screenH) {
   if (item.clipped) area = Intersect(area, item.clip);
   if (Empty(area)) return false;
   if (const auto* label = dynamic_cast<const Label*>(&g)) return !label->text.empty();  // text may overflow its rect
-  if (const auto* image = dynamic_cast<const Image*>(&g); image && image->filled && image->fillAmount <= 0) return false;
+  if (const auto* image = dynamic_cast<const Image*>(&g); image && image->filled && image->fillAmount <= 0)
+    return false;
   const Rect bounds = CanvasBounds(item.toCanvas, g.gameObject()->LocalRect());
   return !Empty(Intersect(area, bounds));
 }

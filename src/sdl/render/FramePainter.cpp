@@ -18,7 +18,8 @@ bool Overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(
 // The first bytes of an item are its graphic: two lists have the same shape when every position
 // holds the same graphic.
 bool SameGraphic(std::string_view a, std::string_view b) {
-  return a.size() >= sizeof(void*) && b.size() >= sizeof(void*) && a.substr(0, sizeof(void*)) == b.substr(0, sizeof(void*));
+  return a.size() >= sizeof(void*) && b.size() >= sizeof(void*) &&
+         a.substr(0, sizeof(void*)) == b.substr(0, sizeof(void*));
 }
 
 // A layer pays when it holds most of the frame.
@@ -77,8 +78,7 @@ bool FramePainter::StillLayerFits() {
   if (layerKind_ != LayerKind::Still || layerSig_.Header() != next_.Header() || layerSig_.size() != next_.size())
     return false;
   for (size_t i = 0; i < next_.size(); ++i)
-    if (inLayer_[i] ? next_.Item(i) != layerSig_.Item(i) : !SameGraphic(next_.Item(i), layerSig_.Item(i)))
-      return false;
+    if (inLayer_[i] ? next_.Item(i) != layerSig_.Item(i) : !SameGraphic(next_.Item(i), layerSig_.Item(i))) return false;
   overBounds_.clear();
   for (size_t i = 0; i < next_.size(); ++i) {
     SDL_Rect r;
@@ -149,7 +149,8 @@ bool FramePainter::DrawLayer() {
     texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     textureW_ = w, textureH_ = h;
     if (!texture_) {
-      if (!reportedNoTarget_) Log::Error(std::string("render: no layer texture, every item is drawn: ") + SDL_GetError());
+      if (!reportedNoTarget_)
+        Log::Error(std::string("render: no layer texture, every item is drawn: ") + SDL_GetError());
       reportedNoTarget_ = true;
       return false;
     }
@@ -157,7 +158,8 @@ bool FramePainter::DrawLayer() {
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   }
   if (SDL_SetRenderTarget(renderer, texture_) != 0) {
-    if (!reportedNoTarget_) Log::Error(std::string("render: cannot draw into a layer, every item is drawn: ") + SDL_GetError());
+    if (!reportedNoTarget_)
+      Log::Error(std::string("render: cannot draw into a layer, every item is drawn: ") + SDL_GetError());
     reportedNoTarget_ = true;
     return false;
   }

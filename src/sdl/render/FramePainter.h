@@ -56,12 +56,12 @@ class FramePainter {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   LayerKind layerKind_ = LayerKind::None;
-  DrawSignature layerSig_;     // the frame the layer was made from
-  std::vector<char> inLayer_;  // per item of that frame: drawn into the layer
-  std::vector<char> over_;     // per item of this frame: drawn over the layer
-  std::vector<SDL_Rect> bounds_;      // per item of the layer's frame: the pixels it may touch
-  std::vector<char> hasBounds_;       // and whether it touches any
-  std::vector<SDL_Rect> overBounds_;  // of the items drawn over the layer, this frame
+  DrawSignature layerSig_;                        // the frame the layer was made from
+  std::vector<char> inLayer_;                     // per item of that frame: drawn into the layer
+  std::vector<char> over_;                        // per item of this frame: drawn over the layer
+  std::vector<SDL_Rect> bounds_;                  // per item of the layer's frame: the pixels it may touch
+  std::vector<char> hasBounds_;                   // and whether it touches any
+  std::vector<SDL_Rect> overBounds_;              // of the items drawn over the layer, this frame
   const std::vector<DrawItem>* items_ = nullptr;  // the frame being painted
   bool reportedNoTarget_ = false;
   const Graphic* cover_ = nullptr;

@@ -89,6 +89,8 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const
       vertices.push_back(vertexAt((i + 0.5f) / nx, (j + 0.5f) / ny));
       indices.insert(indices.end(), {c, k, k + 1, c, k + 1, k + nx + 2, c, k + nx + 2, k + nx + 1, c, k + nx + 1, k});
     }
+  // Plain geometry blends by the renderer's draw mode, which the previous plain fill left.
+  if (!texture) SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
                          int(indices.size())) != 0) {
     static bool reported = false;
@@ -154,7 +156,8 @@ UiRenderer::Output UiRenderer::OutputNow() const {
 bool UiRenderer::ClipInPixels(const DrawItem& item, float scale, const Output& out, SDL_Rect* clip) {
   const Rect& c = item.clip;
   const int x0 = int(std::floor(c.x * scale * out.kx)), x1 = int(std::ceil((c.x + c.w) * scale * out.kx));
-  const int y0 = int(std::floor(out.h - (c.y + c.h) * scale * out.ky)), y1 = int(std::ceil(out.h - c.y * scale * out.ky));
+  const int y0 = int(std::floor(out.h - (c.y + c.h) * scale * out.ky)),
+            y1 = int(std::ceil(out.h - c.y * scale * out.ky));
   if (x1 <= x0 || y1 <= y0) return false;
   *clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
   return true;
