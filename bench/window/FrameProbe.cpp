@@ -3,7 +3,8 @@
 // time the loop slept in SDL's waits, plus the present itself. At exit it writes JSON to
 // $SKEWERS_FRAME_PROBE: the time from start to the first present, and for every present in order
 // its frame's work in milliseconds and the monotonic clock's seconds when it ended (the clock of
-// Python's time.monotonic(), so the bench can tell which frames came after the splash).
+// Python's time.monotonic(), so the bench can tell which frames came after the splash), and
+// the heap allocations (malloc, calloc, realloc) the drawing thread made for that frame.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <pthread.h>
@@ -13,8 +14,22 @@
 #include <cstdlib>
 #include <vector>
 
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+}
+
 namespace {
 using Clock = std::chrono::steady_clock;
+
+// Set before main; until then every thread's allocations count (there is one thread then).
+pthread_t gMainThread;
+bool gMainThreadKnown = false;
+unsigned long gAllocations = 0;
+inline void CountAllocation() {
+  if (!gMainThreadKnown || pthread_equal(pthread_self(), gMainThread)) ++gAllocations;
+}
 
 struct Probe {
   Clock::time_point loaded = Clock::now();
@@ -23,6 +38,7 @@ struct Probe {
   double sleptMs = 0;  // inside SDL's waits since the last present
   double firstPresentMs = -1;
   std::vector<double> frames, endedAt;
+  std::vector<unsigned long> allocations;
 
   ~Probe() {
     const char* out = std::getenv("SKEWERS_FRAME_PROBE");
@@ -33,6 +49,8 @@ struct Probe {
     for (size_t i = 0; i < frames.size(); ++i) std::fprintf(f, "%s%.2f", i ? ", " : "", frames[i]);
     std::fprintf(f, "], \"endedAt\": [");
     for (size_t i = 0; i < endedAt.size(); ++i) std::fprintf(f, "%s%.6f", i ? ", " : "", endedAt[i]);
+    std::fprintf(f, "], \"allocations\": [");
+    for (size_t i = 0; i < allocations.size(); ++i) std::fprintf(f, "%s%lu", i ? ", " : "", allocations[i]);
     std::fprintf(f, "]}\n");
     std::fclose(f);
   }
@@ -57,7 +75,13 @@ auto Slept(Call call) {
   return result;
 }
 
-__attribute__((constructor)) void Install() { probe(); }
+__attribute__((constructor)) void Install() {
+  Probe& p = probe();
+  // Room for hours of frames, so recording one allocates nothing the frame would be charged for.
+  p.frames.reserve(1 << 20), p.endedAt.reserve(1 << 20), p.allocations.reserve(1 << 20);
+  gMainThread = pthread_self();
+  gMainThreadKnown = true;
+}
 }  // namespace
 
 extern "C" {
@@ -71,8 +95,25 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   p.frames.push_back(p.lastPresentEnd == Clock::time_point{} ? p.firstPresentMs
                                                              : Ms(now - p.lastPresentEnd) - p.sleptMs);
   p.endedAt.push_back(std::chrono::duration<double>(now.time_since_epoch()).count());  // CLOCK_MONOTONIC
+  p.allocations.push_back(gAllocations);
+  gAllocations = 0;
   p.lastPresentEnd = now;
   p.sleptMs = 0;
+}
+
+void* malloc(size_t size) {
+  CountAllocation();
+  return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) {
+  CountAllocation();
+  return __libc_calloc(count, size);
+}
+
+void* realloc(void* p, size_t size) {
+  CountAllocation();
+  return __libc_realloc(p, size);
 }
 
 void SDL_Delay(Uint32 ms) {

@@ -16,6 +16,7 @@ result panel after a played game, and the hidden window. For each screen it repo
     and the goal's yardstick) and as many full-window pictures as a board frame draws when
     nothing is cached (`--board-pictures`, default 3: a board covers about 2.5 window areas);
   - peak anonymous memory (RssAnon, sampled every 10 ms) while the screen is shown.
+and where it moves, the heap allocations the drawing thread makes per drawn frame (median).
 Over the run: peak RssAnon and RSS, the longest frame after the splash and the time to the first
 present, beside a bare window's first present.
 
@@ -55,10 +56,16 @@ GOALS = {  # (screen, figure): (goal, what it means)
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    ticks = os.sysconf("SC_CLK_TCK")
-    return (int(fields[11]) + int(fields[12])) / ticks  # utime + stime, all threads
+    """Seconds on a CPU of every live thread of the process, to the nanosecond (the scheduler's
+    own count: /proc's tick counts are too coarse for a screen that sleeps)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except OSError:
+            pass  # the thread ended meanwhile
+    return total / 1e9
 
 
 def status_kb(pid, key):
@@ -256,9 +263,10 @@ def one_run(build, tools, display, slot, board_pictures):
     ended = probe["endedAt"]
     figures = {}
     for name, entry in screens.items():
-        presents, seconds, intervals = 0, 0.0, []
+        presents, seconds, intervals, allocations = 0, 0.0, [], []
         for start, end in entry["slots"]:
             inside = [t for t in ended if start <= t <= end]
+            allocations += [a for t, a in zip(ended, probe.get("allocations", [])) if start <= t <= end]
             presents += len(inside)
             seconds += end - start
             intervals += [b - a for a, b in zip(inside, inside[1:])]
@@ -266,6 +274,7 @@ def one_run(build, tools, display, slot, board_pictures):
              "peak RssAnon (MB)": game.peak_anon_kb.get(name, 0) / 1024}
         if len(intervals) >= 10:
             f["median present interval (ms)"] = 1000 * statistics.median(intervals)
+            f["allocations per drawn frame (median)"] = statistics.median(allocations)
         for n, cpus in entry["bare"].items():
             base = statistics.median(cpus)
             f[f"bare window, {n} picture{'s' if n > 1 else ''}: CPU %"] = base

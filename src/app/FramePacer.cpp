@@ -6,9 +6,12 @@ namespace app {
 
 void FramePacer::Presented(double now) {
   if (!limiting_ && lastPresent_ >= 0) {
-    earlyInARow_ = now - lastPresent_ < kEarlyPresent ? earlyInARow_ + 1 : 0;
-    // Once presents proved not to wait, they are not trusted again for this window.
-    if (earlyInARow_ >= kEarlyPresentsToLimit) limiting_ = true;
+    const double interval = now - lastPresent_;
+    earlyInARow_ = interval < kEarlyPresent ? earlyInARow_ + 1 : 0;
+    fastInARow_ = interval < kFastPresent ? fastInARow_ + 1 : 0;
+    // Once presents proved not to wait, or to wait for more than 60 frames a second, they do
+    // not pace this window again.
+    if (earlyInARow_ >= kEarlyPresentsToLimit || fastInARow_ >= kFastPresentsToLimit) limiting_ = true;
   }
   lastPresent_ = now;
   // The frame after one that kept its slot starts a frame after that slot; after a still spell

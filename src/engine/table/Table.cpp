@@ -10,6 +10,7 @@
 #include "engine/util/Base64.h"
 #include "engine/util/TextEncoding.h"
 #include "platform/Log.h"
+#include "platform/prefs/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -143,7 +144,9 @@ void Table::SaveToFile() {
   if (ec) {
     RemoveQuietly(temporary);
     platform::Log::Error("Table file " + path + " kept as it was: " + ec.message());
+    return;
   }
+  platform::SyncFolderOf(path);  // the rename itself reaches the disk, as the rows did
 }
 
 void Table::Add(const std::string& key, Row value) {

@@ -10,6 +10,9 @@ namespace platform {
 // False with `error` filled when any step failed; the old file is then untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
 
+// Flushes the folder holding `path` to the disk, so a rename into it lasts a power cut.
+void SyncFolderOf(const std::string& path);
+
 // Removes the temporary files of `path` left by writers that were killed mid-save (their process
 // is gone); a live writer's file is left alone. Returns how many were removed.
 int RemoveStaleTempFiles(const std::string& path);
