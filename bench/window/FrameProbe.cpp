@@ -1,6 +1,6 @@
 // Preloaded into a windowed run by window_bench.py (LD_PRELOAD), it times every frame the game
 // presents without touching the game: a frame's work is the time between two presents less the
-// time the loop slept in SDL's waits, plus the present itself. At exit it writes JSON to
+// time the loop slept in SDL's waits and the C library's sleeps, plus the present itself. At exit it writes JSON to
 // $SKEWERS_FRAME_PROBE: the time from start to the first present, and for every present in order
 // its frame's work in milliseconds and the monotonic clock's seconds when it ended (the clock of
 // Python's time.monotonic(), so the bench can tell which frames came after the splash), and
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 extern "C" {
@@ -67,11 +68,16 @@ Fn Next(const char* name) {
   return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
 }
 
+thread_local bool tInWait = false;  // inside one of the waits below: the ones it calls do not count again
+
 template <class Call>
 auto Slept(Call call) {
+  if (tInWait) return call();
+  tInWait = true;
   const auto start = Clock::now();
   auto result = call();
   if (pthread_equal(pthread_self(), probe().mainThread)) probe().sleptMs += Ms(Clock::now() - start);
+  tInWait = false;
   return result;
 }
 
@@ -127,6 +133,17 @@ void SDL_Delay(Uint32 ms) {
 int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
   static auto real = Next<int (*)(SDL_Event*, int)>("SDL_WaitEventTimeout");
   return Slept([&] { return real(event, timeout); });
+}
+
+// The standard library's sleeps (a pacer's last fraction of a millisecond) end up here.
+int nanosleep(const struct timespec* duration, struct timespec* left) {
+  static auto real = Next<int (*)(const struct timespec*, struct timespec*)>("nanosleep");
+  return Slept([&] { return real(duration, left); });
+}
+
+int clock_nanosleep(clockid_t clock, int flags, const struct timespec* request, struct timespec* left) {
+  static auto real = Next<int (*)(clockid_t, int, const struct timespec*, struct timespec*)>("clock_nanosleep");
+  return Slept([&] { return real(clock, flags, request, left); });
 }
 
 int SDL_WaitEvent(SDL_Event* event) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A windowed run of the game under Xvfb, measured from outside the game.
 
-One run starts the game in a fresh data folder (every difficulty unlocked) with the frame probe
+One run starts the game in a fresh data folder (every difficulty unlocked, the stand-in ad
+networks as a player has them) with the frame probe
 preloaded and visits every screen a player meets: the splash, the start screen once its
 invitation pulse has rested, help, the difficulty selection, Easy with its tutorial, a message
 box over that board, Normal and Hard at rest (both boards hold the 30-row cap of cells), the
@@ -93,7 +94,7 @@ class Game:
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", SKEWERS_FRAME_PROBE=probe_out,
                    LD_PRELOAD=os.path.join(tools, "bench", "window", "libskewers_frame_probe.so"))
         self.proc = subprocess.Popen([os.path.join(build, "skewers"), "--script", "-", "--data-dir", data_dir,
-                                      "--seed", "7", "--lang", "en", "--ads", "off"],
+                                      "--seed", "7", "--lang", "en"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True, env=env)
         self.screen = "splash"

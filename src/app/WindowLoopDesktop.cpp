@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -67,16 +68,20 @@ class ScriptFeed {
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
+// Sleeps `seconds`, to a fraction of a millisecond: SDL's wait in whole milliseconds, then the
+// rest, so a moving picture's frames keep their 1/60 s slots.
+void SleepPrecisely(double seconds) {
+  const double until = ClockSeconds() + seconds;
+  SDL_Delay(Uint32(seconds * 1000));
+  if (const double left = until - ClockSeconds(); left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
 // Sleeps until the next step is due: through a moving picture by the frame pacer's wait, on a
 // still screen until an event comes or something falls due.
 void SleepUntilNextStep(const GameWindow& window, bool drew) {
   const double wait = window.SecondsUntilNextStep();
   if (wait <= 0) return;
-  if (drew) {
-    // Whole milliseconds, rounded down: the pacer's grid absorbs the part left over.
-    SDL_Delay(Uint32(wait * 1000));
-    return;
-  }
+  if (drew) return SleepPrecisely(wait);
   const double started = ClockSeconds();
   if (wait == std::numeric_limits<double>::infinity())
     SDL_WaitEvent(nullptr);
@@ -109,7 +114,7 @@ int RunWindowLoop(const Options& options) {
   // same time as before; while the window is in the background a frame waits for its return.
   platform::Driver driver([&window] {
     while (!window.closed() && !window.Step().ran) SDL_WaitEventTimeout(nullptr, 250);
-    if (const double wait = window.SecondsUntilNextFrame(); wait > 0) SDL_Delay(Uint32(std::lround(wait * 1000)));
+    if (const double wait = window.SecondsUntilNextFrame(); wait > 0) SleepPrecisely(wait);
   });
   while (!window.closed() && !driver.quitRequested()) {
     // One command between frames; `frames N` and `wait S` run their frames through the window.
