@@ -10,9 +10,9 @@
 // store, each file dropped from the page cache first) and both build the same container (the
 // table store's table, row objects by key); the repetitions of ours and theirs run interleaved.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>

@@ -73,7 +73,8 @@ class ScriptFeed {
 void SleepPrecisely(double seconds) {
   const double until = ClockSeconds() + seconds;
   SDL_Delay(Uint32(seconds * 1000));
-  if (const double left = until - ClockSeconds(); left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  if (const double left = until - ClockSeconds(); left > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 // Sleeps until the next step is due: through a moving picture by the frame pacer's wait, on a

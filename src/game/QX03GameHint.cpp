@@ -27,9 +27,8 @@ std::string QX03GameHint::MovesText(size_t presses) {
   return std::to_string(presses) + " " + Text("步");
 }
 
-std::optional<rules::Plan> QX03GameHint::Plan() const {
-  return rules::Solve(board->RulesBoard(), board->ServedPatience());
-}
+// The plan from the game on show: what the player sees is what the plan is about.
+std::optional<rules::Plan> QX03GameHint::Plan() const { return rules::HintPlan(board->shown); }
 
 void QX03GameHint::SetHintsLeft(int value) {
   hintsLeft = value;
@@ -47,14 +46,13 @@ void QX03GameHint::OnHintBtnEvent() {
   QX03Manager* hub = Hub();
   if (!hub || !hub->isClick() || hintsLeft <= 0) return;
   StopShow();
-  const std::optional<rules::Plan> plan = Plan();
+  const std::optional<rules::Plan> plan = board->UseHint();
   if (!plan) {
     // Nothing to spend a hint on: the player keeps it.
     ShowTip(Text("顾客离开之前已经串不成了"));
     return;
   }
-  --hintsLeft;
-  hub->MarkChanged();
+  hintsLeft = board->model.hintsLeft;
   ShowCount();
   const std::string first = ButtonOf(plan->front());
   platform::SceneObject* target = nullptr;
@@ -71,8 +69,8 @@ void QX03GameHint::OnHintBtnEvent() {
 }
 
 void QX03GameHint::OnAdWatched() {
-  SetHintsLeft(hintsLeft + 1);
-  if (QX03Manager* hub = Hub()) hub->MarkChanged();
+  board->AddHint();
+  SetHintsLeft(board->model.hintsLeft);
   OnHintBtnEvent();
 }
 
@@ -106,6 +104,15 @@ void QX03GameHint::StopShow() {
   if (tipTweener) tipTweener->Kill();
   tipTweener.reset();
   tipObj->SetActive(false);
+}
+
+void QX03GameHint::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("board", board);
+  refs.Need("nextBtn", nextBtn);
+  refs.Need("countTxt", countTxt);
+  refs.Need("adObj", adObj);
+  refs.Need("tipObj", tipObj);
+  refs.Need("tipTxt", tipTxt);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
-#include "rules/Solver.h"
+#include "rules/Game.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ class QX03GamePanel;
 
 class QX03GameHint : public platform::Behaviour<QX03GameHint> {
  public:
-  static constexpr int kFreeHints = 3;
+  static constexpr int kFreeHints = rules::kFreeHints;
 
   // --- scene references
   platform::Ref<QX03GamePanel> board;
@@ -27,14 +27,13 @@ class QX03GameHint : public platform::Behaviour<QX03GameHint> {
   platform::Ref<platform::SceneObject> adObj;   // the ad button over the bulb, shown at 0
   platform::Ref<platform::SceneObject> tipObj;  // the plate that says the plan's length
   platform::Ref<platform::Label> tipTxt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
-  int hintsLeft = kFreeHints;
+  int hintsLeft = kFreeHints;  // as the game on show has them
   std::optional<platform::Tween> pulseTweener;
   std::optional<platform::Tween> tipTweener;
 
-  // A new game: three free hints, nothing shown.
-  void OnNewGame() { SetHintsLeft(kFreeHints); }
-  // A resumed game keeps the hints it had.
+  // Shows the count of the game on show, and no plan.
   void SetHintsLeft(int value);
   // The bulb: only while the board takes presses, like Next.
   void OnHintBtnEvent();

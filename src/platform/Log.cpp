@@ -16,8 +16,14 @@ bool& Echo() {
 }  // namespace
 
 void DeliverLogLine(LogLevel level, const std::string& text) {
-  for (LogCapture* capture : Captures()) capture->lines_.push_back({level, text});
-  if (Echo()) {
+  // A holding capture keeps its lines to itself and the captures made inside it.
+  auto& captures = Captures();
+  auto from = captures.begin();
+  for (auto it = captures.begin(); it != captures.end(); ++it)
+    if ((*it)->hold_) from = it;
+  const bool held = from != captures.end() && (*from)->hold_;
+  for (auto it = from; it != captures.end(); ++it) (*it)->lines_.push_back({level, text});
+  if (Echo() && !held) {
     std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
     std::fflush(stderr);
   }
@@ -29,7 +35,7 @@ void Error(const std::string& line) { DeliverLogLine(LogLevel::Error, line); }
 void SetEcho(bool echo) { Echo() = echo; }
 }  // namespace Log
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture(bool hold) : hold_(hold) { Captures().push_back(this); }
 LogCapture::~LogCapture() {
   auto& c = Captures();
   c.erase(std::remove(c.begin(), c.end(), this), c.end());

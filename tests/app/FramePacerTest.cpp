@@ -45,7 +45,7 @@ TEST(FramePacerTest, TheLimitersFramesStartOnAGridSoWaitsThatEndLateDoNotAddUp) 
   double start = now + pacer.WaitBeforeNextFrame(now);
   for (int frame = 1; frame <= 600; ++frame) {
     const double lateness = frame % 3 == 0 ? 0.0009 : frame % 3 == 1 ? -0.0008 : 0.0002;  // ms-rounded sleeps
-    now = start + lateness + 0.004;                                                      // the frame's work
+    now = start + lateness + 0.004;                                                       // the frame's work
     pacer.Presented(now);
     start = now + pacer.WaitBeforeNextFrame(now);
   }

@@ -66,7 +66,7 @@ TEST_F(Hint, SaysTheLengthInTheDeviceLanguage) {
 TEST_F(Hint, NoSkewerInTimeSaysSoAndKeepsTheHint) {
   Start(GameDiff_QX03::Diff02);
   Place({{1, 0}, {5, 3}, {5, 9}});
-  slot(0)->data->nowHp = 2;  // one press left: not enough
+  SetPatience(0, 2);  // one press left: not enough
   ASSERT_TRUE(Press("Hint"));
   EXPECT_EQ(Tip(), "No skewer can be made before the customer leaves.");
   EXPECT_EQ(hint()->hintsLeft, 3);

@@ -10,7 +10,9 @@
 
 #include "ads/ADButton.h"
 #include "game/BelowWindowMarkers.h"
+#include "game/BoardLayout.h"
 #include "game/HeldInputDimmer.h"
+#include "game/HudText.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
@@ -55,15 +57,18 @@ game::QX03GameItem* BuildItemTemplate(SceneObject* parent) {
   item->nextImg = RefOf(shadowImage);
   auto* shadowCount = Text(Node("StepTxt2", shadow, {0, 0}, {120, 120}), "", 44, Color{1, 1, 1, 0.75f});
   shadowCount->outline = 3;
+  game::HudText::Apply(shadowCount, game::HudRole::ShadowCount);
   item->stepTxt2 = RefOf(shadowCount);
 
   auto* icon = PlainImage(Node("Img", root, {0, 0}, {120, 120}), Color::White());
   icon->raycastTarget = false;
   item->img = RefOf(icon);
-  SceneObject* badge = Node("Badge", root, {40, -38}, {60, 60});
+  // The badge at the icon's lower right, large enough for a countdown read on a small phone.
+  SceneObject* badge = Node("Badge", root, {36, -34}, {76, 76});
   UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
-  auto* count = Text(Node("StepTxt", badge, {0, 0}, {60, 60}), "", 34, kCream);
+  auto* count = Text(Node("StepTxt", badge, {0, 0}, {76, 76}), "", 34, kCream);
   count->bold = true;
+  game::HudText::Apply(count, game::HudRole::Badge);
   item->stepTxt = RefOf(count);
   return item;
 }
@@ -91,7 +96,8 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   slot->hpBar = RefOf(bar);
   slot->hpBarColors = {kChili, kEmber, kGold, Color::Hex(0x8CC152), kLeaf};
 
-  auto* hp = Text(Node("HpTxt", root, {0, -128}, {220, 40}), "", 30, kCream);
+  auto* hp = Text(Node("HpTxt", root, {0, -128}, {220, 44}), "", 30, kCream);
+  game::HudText::Apply(hp, game::HudRole::Patience);
   hp->gameObject()->SetActive(false);
   slot->hpTxt = RefOf(hp);
 
@@ -123,10 +129,13 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   popup->SetActive(false);
   slot->scorePopup = RefOf(popupComponent);
 
-  SceneObject* bubble = Node("DialogObj", root, {0, -272}, {370, 224});
+  // The bubble hangs over the top of the board window, wide enough for the longest remark; the
+  // outer customers' bubbles lean inwards to stay on screen.
+  const float lean = index == 0 ? 60.0f : index == 2 ? -60.0f : 0.0f;
+  SceneObject* bubble = Node("DialogObj", root, {lean, -335}, {520, 360});
   UIImage(bubble, "SpeechBubble", kCream)->raycastTarget = false;
-  auto* remark = Text(Node("DialogTxt", bubble, {0, -14}, {326, 172}), "", 26, kOutline);
-  remark->minFontSize = 22;  // the longest remarks shrink to fit, never below this
+  auto* remark = Text(Node("DialogTxt", bubble, {0, -20}, {470, 292}), "", 26, kOutline);
+  game::HudText::Apply(remark, game::HudRole::Remark);  // the longest remarks shrink to fit
   slot->dialogTxt = RefOf(remark);
   bubble->SetActive(false);
   slot->dialogObj = RefOf(bubble);
@@ -136,10 +145,12 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
 // A score plate: the caption above, the number below.
 void BuildScorePlate(SceneObject* parent, const std::string& name, Vec2 pos, const std::string& sprite, Color accent,
                      Ref<platform::Label>& title, Ref<platform::Label>& value) {
-  SceneObject* plate = Node(name, parent, pos, {320, sprite == "ScorePlateBest" ? 130.0f : 110.0f});
+  SceneObject* plate = Node(name, parent, pos, {320, sprite == "ScorePlateBest" ? 140.0f : 124.0f});
   UIImage(plate, sprite, kCharcoal)->raycastTarget = false;
-  title = RefOf(Text(Node("Title", plate, {0, 26}, {280, 40}), "", 26, accent));
-  auto* number = Text(Node("Value", plate, {0, -14}, {280, 60}), "0", 50, kCream);
+  auto* caption = Text(Node("Title", plate, {0, 32}, {290, 54}), "", 26, accent);
+  game::HudText::Apply(caption, game::HudRole::Caption);
+  title = RefOf(caption);
+  auto* number = Text(Node("Value", plate, {0, -27}, {280, 74}), "0", 50, kCream);
   number->bold = true;
   value = RefOf(number);
 }
@@ -147,8 +158,8 @@ void BuildScorePlate(SceneObject* parent, const std::string& name, Vec2 pos, con
 // free hints are used, and the plate over the top of the board window that says the plan.
 game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03GamePanel& board, SceneObject* next) {
   // At the canvas's right edge, clear of the third customer's face.
-  constexpr Vec2 kBulb{485, -140};
-  constexpr Vec2 kBulbSize{90, 90};
+  constexpr Vec2 kBulb{478, -146};
+  constexpr Vec2 kBulbSize{104, 104};
   SceneObject* bulbObject = Node("HintBtn", top, kBulb, kBulbSize);
   auto* hint = bulbObject->AddComponent<game::QX03GameHint>();
   const Ref<game::QX03GameHint> hintRef = RefOf(hint);
@@ -157,10 +168,11 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   });
   hint->board = RefOf(&board);
   hint->nextBtn = RefOf(next);
-  SceneObject* badge = Node("CountBadge", bulb->gameObject(), {-34, -30}, {44, 44});
+  SceneObject* badge = Node("CountBadge", bulb->gameObject(), {-40, -36}, {56, 56});
   UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
-  auto* count = Text(Node("CountTxt", badge, {0, 0}, {44, 44}), "3", 26, kCream);
+  auto* count = Text(Node("CountTxt", badge, {0, 0}, {56, 56}), "3", 26, kCream);
   count->bold = true;
+  game::HudText::Apply(count, game::HudRole::HintCount);
   hint->countTxt = RefOf(count);
 
   // ADButton listens to the button itself.
@@ -169,9 +181,11 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   adButton->onComplete = [hintRef] {
     if (hintRef) hintRef->OnAdWatched();
   };
-  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {-34, -30}, {44, 44});
+  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {-40, -36}, {56, 56});
   UIImage(plus, "CountBadge", kCharcoal)->raycastTarget = false;
-  Text(Node("PlusTxt", plus, {0, 0}, {44, 44}), "+1", 22, kGold)->bold = true;
+  auto* plusText = Text(Node("PlusTxt", plus, {0, 0}, {56, 56}), "+1", 22, kGold);
+  plusText->bold = true;
+  game::HudText::Apply(plusText, game::HudRole::HintCount);
   ad->gameObject()->SetActive(false);
   hint->adObj = RefOf(ad->gameObject());
 
@@ -181,6 +195,7 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   UIImage(tip, "HintTip", kCharcoal)->raycastTarget = false;
   auto* tipText = Text(Node("HintTipTxt", tip, {30, 4}, {520, 116}), "", 32, kGold);
   tipText->bold = true;
+  game::HudText::Apply(tipText, game::HudRole::HintTip);
   hint->tipTxt = RefOf(tipText);
   tip->SetActive(false);
   hint->tipObj = RefOf(tip);
@@ -306,6 +321,15 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
       object->SetParent(popups);
       object->anchoredPosition = at;
     }
+
+  // The parts follow the canvas: the board takes the height the screen has.
+  auto* fit = panelObject->AddComponent<game::BoardLayout>();
+  fit->board = RefOf(boardRoot);
+  fit->lanes = RefOf(lanes);
+  fit->next = RefOf(next->gameObject());
+  fit->topBar = RefOf(top);
+  fit->customerLayers = {RefOf(players), RefOf(effects), RefOf(popups)};
+  fit->hintTip = board->hint->tipObj;
 
   panelObject->SetActive(false);
   return board;
