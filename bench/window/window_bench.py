@@ -6,7 +6,8 @@ networks as a player has them) with the frame probe
 preloaded and visits every screen a player meets: the splash, the start screen once its
 invitation pulse has rested, help, the difficulty selection, Easy with its tutorial, a message
 box over that board, Normal and Hard at rest (both boards hold the 30-row cap of cells), the
-result panel after a played game, and the hidden window. For each screen it reports:
+house-ad card between games (when the stand-in networks show one), the result panel after a
+played game, and the hidden window. For each screen it reports:
   - presents a second (a counter on SDL_RenderPresent in the probe) and, where the picture
     moves, the median interval between presents;
   - CPU of the whole process (every thread, the GL driver's too), in % of one core, beside two
@@ -16,6 +17,8 @@ result panel after a played game, and the hidden window. For each screen it repo
     windows move one full-window picture at 60 frames a second (the floor of any moving screen,
     and the goal's yardstick) and as many full-window pictures as a board frame draws when
     nothing is cached (`--board-pictures`, default 3: a board covers about 2.5 window areas);
+  - the drawing thread's own CPU beside it (the rest is the sound mixer, the atlas decoder and
+    the script reader);
   - peak anonymous memory (RssAnon, sampled every 10 ms) while the screen is shown.
 and where it moves, the heap allocations the drawing thread makes per drawn frame (median).
 Over the run: peak RssAnon and RSS, the longest frame after the splash and the time to the first
@@ -67,6 +70,11 @@ def cpu_seconds(pid):
         except OSError:
             pass  # the thread ended meanwhile
     return total / 1e9
+
+
+def main_thread_cpu_seconds(pid):
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[0]) / 1e9
 
 
 def status_kb(pid, key):
@@ -206,11 +214,13 @@ def one_run(build, tools, display, slot, board_pictures):
                 game.run(f"wait {settle}")
             else:
                 time.sleep(settle)  # a hidden window runs no frames, so no driver command ends
-            entry = screens[name] = {"slots": [], "cpu": [], "bare": {n: [] for n in bare}}
+            entry = screens[name] = {"slots": [], "cpu": [], "main": [], "bare": {n: [] for n in bare}}
             for _ in range(SLOTS):
-                start = time.monotonic()
+                start, main_before = time.monotonic(), main_thread_cpu_seconds(game.proc.pid)
                 entry["cpu"].append(cpu_over(game.proc.pid, slot))
                 entry["slots"].append((start, time.monotonic()))
+                entry["main"].append(100 * (main_thread_cpu_seconds(game.proc.pid) - main_before) /
+                                     (entry["slots"][-1][1] - start))
                 game.proc.send_signal(signal.SIGSTOP)
                 stop = time.monotonic()
                 try:
@@ -233,13 +243,24 @@ def one_run(build, tools, display, slot, board_pictures):
         game.run("press Restart")
         measure("message box over the board", 1.5)
         game.run("press MsgCancel")
+
+        def home():
+            """Back to the start screen; an ad card shown between games is measured once, then closed."""
+            state = game.run("press Home")
+            if state["ads"]["showing"]:
+                if "house ad card" not in screens:
+                    measure("house ad card", 1)
+                state = game.run("wait 5.5")  # a video card may be closed once its 5 s have run
+                game.run("press AdClose")
+            game.run("wait 0.5")
+
         for name, diff in (("Normal board", "Diff02"), ("Hard board", "Diff04")):
-            game.run("press Home")
+            home()
             game.run("press Start")
             game.run("wait 1")
             game.run("press " + diff)
             measure(name, 3)
-        game.run("press Home")
+        home()
         game.run("press Start")
         game.run("wait 1")
         game.screen = "playing"
@@ -272,6 +293,7 @@ def one_run(build, tools, display, slot, board_pictures):
             seconds += end - start
             intervals += [b - a for a, b in zip(inside, inside[1:])]
         f = {"presents/s": presents / seconds, "CPU %": statistics.median(entry["cpu"]),
+             "main thread CPU %": statistics.median(entry["main"]) if entry.get("main") else float("nan"),
              "peak RssAnon (MB)": game.peak_anon_kb.get(name, 0) / 1024}
         if len(intervals) >= 10:
             f["median present interval (ms)"] = 1000 * statistics.median(intervals)

@@ -8,10 +8,12 @@ void FramePacer::Presented(double now) {
   if (!limiting_ && lastPresent_ >= 0) {
     const double interval = now - lastPresent_;
     earlyInARow_ = interval < kEarlyPresent ? earlyInARow_ + 1 : 0;
-    fastInARow_ = interval < kFastPresent ? fastInARow_ + 1 : 0;
+    fast_ += interval < kFastPresent ? 1 : 0;
+    const bool fastDisplay = ++judged_ == kPresentsJudged && fast_ >= kFastPresentsToLimit;
+    if (judged_ == kPresentsJudged) judged_ = fast_ = 0;
     // Once presents proved not to wait, or to wait for more than 60 frames a second, they do
     // not pace this window again.
-    if (earlyInARow_ >= kEarlyPresentsToLimit || fastInARow_ >= kFastPresentsToLimit) limiting_ = true;
+    if (earlyInARow_ >= kEarlyPresentsToLimit || fastDisplay) limiting_ = true;
   }
   lastPresent_ = now;
   // The frame after one that kept its slot starts a frame after that slot; after a still spell

@@ -28,16 +28,18 @@ class FramePacer {
   // Early presents in a row before the limiter takes over: a swap chain may accept its first
   // few frames without waiting.
   static constexpr int kEarlyPresentsToLimit = 8;
-  // A display refreshing this much faster than 60 Hz for this many presents in a row (a 62.5 Hz
-  // virtual display, a 144 Hz one) is capped too.
+  // A display refreshing faster than 60 Hz (a 62.5 Hz virtual display, a 144 Hz one) is capped
+  // too: when most presents of a run of them came this much sooner than a 60 Hz frame. A slow
+  // frame among them (a texture upload) does not hide the display's pace.
   static constexpr double kFastPresent = kFrameSeconds - 0.0004;
-  static constexpr int kFastPresentsToLimit = 30;
+  static constexpr int kPresentsJudged = 60;
+  static constexpr int kFastPresentsToLimit = 40;
 
   bool limiting_;
   double lastPresent_ = -1;
   double nextStart_ = -1;  // when the next frame may start
   int earlyInARow_ = 0;
-  int fastInARow_ = 0;
+  int judged_ = 0, fast_ = 0;  // presents of the current run, and how many were fast
 };
 
 }  // namespace app
