@@ -251,8 +251,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < int(std::size(kScenes)); ++i) {
     const std::string n = "/" + std::to_string(i), what = kScenes[i].name;
     reporter.PrintRatio((what + ": draw vs its SDL calls alone").c_str(), "BM_Draw" + n, "BM_RawSdlFrame" + n);
-    reporter.PrintSumRatio((what + ": draw list and draw vs the SDL calls").c_str(), "BM_DrawListBuild" + n,
-                           "BM_Draw" + n, "BM_RawSdlFrame" + n, "BM_RawSdlFrame" + n);
+    const double raw = reporter.Median("BM_RawSdlFrame" + n);
+    if (raw > 0)
+      std::printf("%-48s ours/theirs = %.2f\n", (what + ": draw list and draw vs the SDL calls").c_str(),
+                  (reporter.Median("BM_DrawListBuild" + n) + reporter.Median("BM_Draw" + n)) / raw);
     reporter.PrintRatio((what + ": window step vs the SDL calls").c_str(), "BM_WindowStep" + n, "BM_RawSdlFrame" + n);
   }
   benchmark::Shutdown();
