@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
+#include "platform/files/DataFolderLock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -58,9 +59,12 @@ void AddStartupCheck(StartupCheck check) { Checks().push_back(std::move(check));
 
 void ApplyOptions(const Options& o) {
   platform::System::SetLanguageOverride(o.lang);
+  platform::System::SetTodayOverride(o.date);
   platform::System::SetOfflineOverride(o.offline ? std::optional<bool>(true) : std::nullopt);
   platform::System::SetPersistentDataPathOverride(o.dataDir);
   platform::System::SetStreamingAssetsPathOverride(o.packageDir);
+  // Before anything reads or writes there: a second copy on the same folder must not save.
+  platform::StartUsingDataFolder(platform::System::PersistentDataPath());
   platform::PlayerPrefs::Reload();
   platform::adnet::SetAdNetworkMode(o.ads);
   if (o.seed)

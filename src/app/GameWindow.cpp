@@ -240,7 +240,7 @@ void GameWindow::PumpEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym));
+        if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym, e.key.keysym.mod));
         break;
       // The layer texture lost its pixels with the device or its targets.
       case SDL_RENDER_TARGETS_RESET:

@@ -2,8 +2,10 @@
 
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
+#include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "services/GameSettings.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 
@@ -12,7 +14,6 @@ namespace game {
 namespace {
 constexpr float kPulseScale = 1.25f;
 constexpr float kPulseSeconds = 0.3f;
-constexpr int kPulseLoops = 8;  // four beats
 constexpr float kTipSeconds = 3;
 
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
@@ -32,13 +33,14 @@ std::optional<rules::Plan> QX03GameHint::Plan() const { return rules::HintPlan(b
 
 void QX03GameHint::SetHintsLeft(int value) {
   hintsLeft = value;
+  EndGuide();
   StopShow();
   ShowCount();
 }
 
 void QX03GameHint::ShowCount() {
   countTxt->text = std::to_string(hintsLeft);
-  adObj->SetActive(hintsLeft <= 0);
+  adObj->SetActive(hintsLeft <= 0 && bulbObj->activeSelf());
 }
 
 void QX03GameHint::OnHintBtnEvent() {
@@ -54,17 +56,8 @@ void QX03GameHint::OnHintBtnEvent() {
   }
   hintsLeft = board->model.hintsLeft;
   ShowCount();
-  const std::string first = ButtonOf(plan->front());
-  platform::SceneObject* target = nullptr;
-  if (first == "Next") {
-    target = nextBtn.get();
-  } else if (const auto lane = static_cast<size_t>(plan->front().lane); lane < board->btnList.size()) {
-    target = board->btnList[lane]->gameObject();
-  }
-  if (target)
-    Pulse(target);
-  else
-    platform::Log::Error("QX03GameHint: no button " + first + " to point at");
+  guide = *plan;
+  PointAtNext();
   ShowTip(MovesText(plan->size()));
 }
 
@@ -74,11 +67,76 @@ void QX03GameHint::OnAdWatched() {
   OnHintBtnEvent();
 }
 
-void QX03GameHint::Pulse(platform::SceneObject* target) {
+platform::SceneObject* QX03GameHint::ButtonFor(rules::Press press) const {
+  if (press.lane == rules::Press::kNext) return nextBtn.get();
+  const auto lane = static_cast<size_t>(press.lane);
+  return lane < board->btnList.size() ? board->btnList[lane]->gameObject() : nullptr;
+}
+
+void QX03GameHint::PointAtNext() {
+  platform::SceneObject* target = guide.empty() ? nullptr : ButtonFor(guide.front());
+  if (!target) {
+    if (!guide.empty()) platform::Log::Error("QX03GameHint: no button " + ButtonOf(guide.front()) + " to point at");
+    EndGuide();
+    return;
+  }
+  // It beats until the button is pressed: the guide waits for the player.
+  Pulse(target, -1);
+  guideTxt->text = std::to_string(guide.size());
+  guideBadge->SetParent(target);
+  const platform::Rect r = target->LocalRect();
+  guideBadge->SetLocalPosition({r.x + r.w - 8, r.y + r.h - 8, 0});
+  guideBadge->SetActive(true);
+}
+
+void QX03GameHint::OnPressed(rules::Press press) {
+  if (guide.empty()) return;
+  if (press != guide.front()) {
+    EndGuide();
+    return;
+  }
+  guide.erase(guide.begin());
+  if (guide.empty())
+    EndGuide();  // the plan's last press: the skewer is made
+  else
+    PointAtNext();
+}
+
+void QX03GameHint::EndGuide() {
+  guide.clear();
+  if (pulseTweener) pulseTweener->Kill();
+  pulseTweener.reset();
+  if (pulsed_) pulsed_->localScale = platform::Vec3::One();
+  pulsed_ = {};
+  guideBadge->SetParent(gameObject());
+  guideBadge->SetActive(false);
+}
+
+bool QX03GameHint::TutorialOnView() const {
+  const QX03Manager* hub = Hub();
+  if (!hub) return false;
+  const screens::QX03NovicePanel& tutorial = *hub->novicePanel.get();
+  return tutorial.gameObject()->activeInHierarchy() && tutorial.step >= 0 &&
+         tutorial.step < static_cast<int>(tutorial.nowList().size());
+}
+
+void QX03GameHint::onUpdate() {
+  const bool shown = !TutorialOnView();
+  if (bulbObj->activeSelf() == shown) return;
+  bulbObj->SetActive(shown);
+  adObj->SetActive(shown && hintsLeft <= 0);
+}
+
+void QX03GameHint::Pulse(platform::SceneObject* target, int loops) {
   pulsed_ = platform::Ref<platform::SceneObject>(target);
+  // With reduced motion the button to press stands larger and still: it still points the way.
+  if (services::GameSettings::ReducedMotion()) {
+    target->localScale = {kPulseScale, kPulseScale, 1};
+    return;
+  }
   platform::Ref<QX03GameHint> self(this);
   pulseTweener = platform::tween::ScaleTo(target, kPulseScale, kPulseSeconds)
-                     .SetLoops(kPulseLoops, platform::LoopType::Yoyo)
+                     .SetLoops(loops, platform::LoopType::Yoyo)
                      .OnComplete([self] {
                        if (self) self->pulseTweener.reset();
                      });
@@ -97,10 +155,12 @@ void QX03GameHint::ShowTip(const std::string& text) {
 }
 
 void QX03GameHint::StopShow() {
-  if (pulseTweener) pulseTweener->Kill();
-  pulseTweener.reset();
-  if (pulsed_) pulsed_->localScale = platform::Vec3::One();
-  pulsed_ = {};
+  if (guide.empty()) {
+    if (pulseTweener) pulseTweener->Kill();
+    pulseTweener.reset();
+    if (pulsed_) pulsed_->localScale = platform::Vec3::One();
+    pulsed_ = {};
+  }
   if (tipTweener) tipTweener->Kill();
   tipTweener.reset();
   tipObj->SetActive(false);
@@ -113,6 +173,9 @@ void QX03GameHint::DeclareReferences(platform::ReferenceList& refs) const {
   refs.Need("adObj", adObj);
   refs.Need("tipObj", tipObj);
   refs.Need("tipTxt", tipTxt);
+  refs.Need("bulbObj", bulbObj);
+  refs.Need("guideBadge", guideBadge);
+  refs.Need("guideTxt", guideTxt);
 }
 
 }  // namespace game

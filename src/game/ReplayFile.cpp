@@ -10,7 +10,9 @@
 
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "platform/files/ReadFileCapped.h"
 #include "platform/prefs/AtomicFile.h"
+#include "rules/Daily.h"
 
 namespace game::ReplayFile {
 
@@ -82,6 +84,13 @@ std::optional<rules::Record> FromJson(const json& j, std::string* why) {
     return std::nullopt;
   }
   r.chinese = j["chinese"].get<bool>();
+  if (j.contains("daily")) {
+    if (!j["daily"].is_number_integer() || (j["daily"].get<long long>() != 0 && !rules::IsDay(j["daily"].get<int>()))) {
+      *why = "its day is no day";
+      return std::nullopt;
+    }
+    r.dailyDay = j["daily"].get<int>();
+  }
   for (const json& m : j["moves"]) {
     const auto move = m.is_string() ? MoveOf(m.get<std::string>()) : std::nullopt;
     if (!move) {
@@ -101,12 +110,11 @@ bool Write(const rules::Record& record) {
   const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
   std::ostringstream name;
   name << kPrefix << stamp << "-diff" << record.diff << ".json";
-  std::string why;
-  if (error || !platform::WriteFileAtomically(Folder() + name.str(), ToJson(record).dump() + "\n", &why)) {
-    platform::Log::Error("Replays: could not write the record of the game in " + Folder() + ": " +
-                         (error ? error.message() : why));
+  if (error) {
+    platform::WriteFailed(Folder(), "Replays: cannot make " + Folder() + ": " + error.message());
     return false;
   }
+  if (!platform::SaveFile(Folder() + name.str(), ToJson(record).dump() + "\n", "Game record")) return false;
   // The newest kRecordsKept stay; names start with the time, so name order is age order.
   std::vector<std::filesystem::path> records;
   for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
@@ -120,20 +128,12 @@ bool Write(const rules::Record& record) {
 }
 
 std::optional<rules::Record> Read(const std::string& path, std::string* why) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || !std::filesystem::is_regular_file(path, error)) {
-    *why = "cannot read " + path;
+  const platform::CappedRead read = platform::ReadFileCapped(path, kMaxBytes);
+  if (!read.ok()) {
+    *why = "cannot read " + path + (read.why.empty() ? "" : " (" + read.why + ")");
     return std::nullopt;
   }
-  if (size > kMaxBytes) {
-    *why = path + " is larger than a game record can be";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  const json j = json::parse(text.str(), nullptr, false);
+  const json j = json::parse(read.bytes, nullptr, false);
   if (j.is_discarded()) {
     *why = path + " is not JSON";
     return std::nullopt;

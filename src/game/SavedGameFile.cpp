@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/io/FileManage.h"
 #include "engine/serializer/Serializer.h"
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "platform/files/ReadFileCapped.h"
 #include "platform/prefs/AtomicFile.h"
 
 namespace game::SavedGameFile {
@@ -34,32 +34,36 @@ bool Exists() {
 }
 
 bool Write(const rules::Game& game, const rules::Record* record) {
-  std::string error;
+  engine::Bytes bytes;
   try {
-    const engine::Bytes bytes = ProtoBuf::Serializer::Serialize(Encode(game, record));
-    if (platform::WriteFileAtomically(Path(), std::string(bytes.begin(), bytes.end()), &error)) return true;
+    bytes = ProtoBuf::Serializer::Serialize(Encode(game, record));
   } catch (const std::exception& e) {
-    error = e.what();
+    platform::Log::Error(std::string("Saved game: could not encode the game: ") + e.what());
+    return false;
   }
-  platform::Log::Error("Saved game: could not write " + Path() + ": " + error);
-  return false;
+  // A failing disk is said once, until a write of the file succeeds again.
+  return platform::SaveFile(Path(), std::string(bytes.begin(), bytes.end()), "Saved game");
 }
 
 std::optional<Saved> Read(const SavedGameDefaults& defaults) {
   if (!Exists()) return std::nullopt;
-  const std::optional<engine::Bytes> bytes =
-      engine::FileManage::ReadBytes(Path(), engine::FileManage::DirectoryType::UNKNOWN);
-  if (!bytes || bytes->empty()) {
-    MoveAside("the file is empty or unreadable");
+  const platform::CappedRead read = platform::ReadFileCapped(Path(), kMaxBytes);
+  if (read.status == platform::CappedRead::Status::NotRegular || read.status == platform::CappedRead::Status::Failed) {
+    platform::Log::Error("Saved game: cannot read " + Path() + " (" + read.why + "); it is left as it is");
     return std::nullopt;
   }
+  if (!read.ok() || read.bytes.empty()) {
+    MoveAside(read.ok() ? "the file is empty" : "the file is " + read.why);
+    return std::nullopt;
+  }
+  const engine::Bytes bytes(read.bytes.begin(), read.bytes.end());
   // The reader logs each member it cannot read and reads on; a saved game must read whole, so
   // any such fault (bytes after its end included) makes the file damaged, said once.
   std::shared_ptr<QX03SavedGame> saved;
   std::string fault;
   {
     platform::LogCapture faults(true);
-    saved = ProtoBuf::Serializer::Deserialize<QX03SavedGame>(*bytes);
+    saved = ProtoBuf::Serializer::Deserialize<QX03SavedGame>(bytes);
     for (const auto& line : faults.Lines())
       if (line.level == platform::LogLevel::Error && fault.empty()) fault = line.text;
   }

@@ -10,6 +10,9 @@
 
 namespace game::SavedGameFile {
 
+// A saved game is a few kilobytes; a file past this is no saved game and is not read.
+inline constexpr std::size_t kMaxBytes = 1024 * 1024;
+
 std::string Path();
 bool Exists();
 // False, with a log line, when the file could not be written; the old one then stands.

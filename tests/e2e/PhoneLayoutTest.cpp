@@ -11,6 +11,9 @@
 #include "game/QX03NPCManager.h"
 #include "game/screens/QX03ChooseDiffPanel.h"
 #include "game/screens/QX03HelpPanel.h"
+#include "game/screens/QX03StartPanel.h"
+#include "game/screens/SettingsPanel.h"
+#include "game/screens/StatsPanel.h"
 #include "game/support/GameFixture.h"
 #include "platform/adnetworks/HouseAdCard.h"
 #include "sdl/render/LabelLayout.h"
@@ -83,9 +86,10 @@ class LayoutScene : public gametest::GameScene {
     if (node.value("shown", false)) {
       ++drawn;
       const auto rect = node["rect"].get<std::vector<float>>();
-      if (phoneSizes_ && node.contains("px") && !node.value("text", std::string()).empty())
+      if (phoneSizes_ && node.contains("px") && !node.value("text", std::string()).empty()) {
         EXPECT_GE(node["px"].get<float>() + 0.01f, kMinTextPx)
             << where << "/" << name << " \"" << node["text"].get<std::string>() << "\"";
+      }
       if (phoneSizes_ && node.contains("hit")) {
         const auto hit = node["hit"].get<std::vector<float>>();
         // The one exception: a lane arrow is as wide as its lane, which is less than a finger
@@ -101,11 +105,12 @@ class LayoutScene : public gametest::GameScene {
         const auto hit = node["hit"].get<std::vector<float>>();
         touches.push_back({where + "/" + name, hit[0], hit[1], hit[2], hit[3]});
       }
-      if (node.contains("hit") || name == "Ring" || name == "ShadowRing")
+      if (node.contains("hit") || name == "Ring" || name == "ShadowRing") {
         EXPECT_TRUE(rect[0] >= canvas.x - kTolerance && rect[1] >= canvas.y - kTolerance &&
                     rect[0] + rect[2] <= canvas.x + canvas.w + kTolerance &&
                     rect[1] + rect[3] <= canvas.y + canvas.h + kTolerance)
             << where << "/" << name << " at " << node["rect"] << " leaves the window";
+      }
     }
     for (const json& child : node["children"]) Walk(child, where + "/" + name, canvas, touches, drawn);
   }
@@ -134,8 +139,9 @@ class LayoutScene : public gametest::GameScene {
     std::vector<platform::Label*> labels;
     root->GetComponentsInChildren(labels, false);
     for (const platform::Label* label : labels)
-      if (label->gameObject()->activeInHierarchy() && !label->text.empty())
+      if (label->gameObject()->activeInHierarchy() && !label->text.empty()) {
         EXPECT_TRUE(platform::LayOutLabel(*label).fits) << screen << ": " << label->gameObject()->Path();
+      }
   }
 
   // The longest remark of the language, in the first customer's bubble.
@@ -166,9 +172,17 @@ TEST_P(PhoneLayout, EveryScreenIsReadableAndTouchable) {
     CheckScreen(lang + " help");
     ExpectTextsFit(hub()->helpPanel->gameObject(), lang + " help");
     ASSERT_TRUE(Press("HelpClose"));
+    ASSERT_TRUE(Press("Setting"));
+    CheckScreen(lang + " settings");
+    ExpectTextsFit(hub()->startPanel->settingsPanel->gameObject(), lang + " settings");
+    ASSERT_TRUE(Press("SettingsClose"));
     ASSERT_TRUE(Press("Start"));
     CheckScreen(lang + " selection");
     ExpectTextsFit(hub()->chooseDiffPanel->gameObject(), lang + " selection");
+    ASSERT_TRUE(Press("Stats"));
+    CheckScreen(lang + " statistics");
+    ExpectTextsFit(hub()->chooseDiffPanel->statsPanel->gameObject(), lang + " statistics");
+    ASSERT_TRUE(Press("StatsClose"));
     hub()->chooseDiffPanel->OnHide();
 
     for (int diff = 1; diff <= 7; ++diff) {

@@ -26,7 +26,9 @@ TEST_F(HudTextTest, LargeTextMakesEveryHudTextAStepLargerAndBackAgain) {
   Frames(1);
   const std::vector<int> large = sizes();
   for (size_t i = 0; i < texts.size(); ++i)
-    if (texts[i]->gameObject()->activeInHierarchy()) EXPECT_GT(large[i], normal[i]) << texts[i]->gameObject()->Path();
+    if (texts[i]->gameObject()->activeInHierarchy()) {
+      EXPECT_GT(large[i], normal[i]) << texts[i]->gameObject()->Path();
+    }
   // A hidden one takes the size when it shows, before it is drawn.
   const platform::Label* remark = slot(0)->dialogTxt.get();
   slot(0)->dialogObj->SetActive(true);

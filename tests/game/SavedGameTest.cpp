@@ -284,8 +284,8 @@ TEST_F(SavedGame, AFileOfValuesNoGameReachesIsSetAside) {
   }
 }
 
-// Bytes after a complete saved game make it damaged, said in one line however many there are;
-// a score close to the maximum saturates there on the next skewer.
+// Bytes after a complete saved game make it damaged, said in one line however many there are; a
+// file past a saved game's size is refused unread; a score close to the maximum saturates there on the next skewer.
 TEST_F(SavedGame, TrailingBytesAreDamageAndScoresSaturate) {
   Start(GameDiff_QX03::Diff02);
   hub()->FlushSave();
@@ -296,6 +296,16 @@ TEST_F(SavedGame, TrailingBytesAreDamageAndScoresSaturate) {
     EXPECT_FALSE(ContinueShown());
     EXPECT_EQ(log.Count("Saved game:"), 1) << "one line for the file, not one per byte";
     EXPECT_LE(log.Lines().size(), 5u);
+  }
+  // A file far past any saved game's size (sparse, so the test needs no disk) is not read at all.
+  Start(GameDiff_QX03::Diff02);
+  hub()->FlushSave();
+  std::filesystem::resize_file(game::SavedGameFile::Path(), std::uintmax_t{3} << 30);
+  {
+    platform::LogCapture log;
+    Relaunch();
+    EXPECT_FALSE(ContinueShown());
+    EXPECT_TRUE(log.Contains("larger than")) << "refused by its size";
   }
   Start(GameDiff_QX03::Diff02);
   board()->model.score = game::rules::kMaxScore - 1;

@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/driver/CommandLines.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
@@ -253,8 +254,21 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
   return Fail(out, "unknown command " + command);
 }
 
+void Driver::Stop(std::ostream& out, const std::string& message) {
+  Fail(out, message);
+  quit_ = true;
+}
+
 int Driver::Run(std::istream& in, std::ostream& out) {
-  for (std::string line; !quit_ && std::getline(in, line);) Execute(line, out);
+  for (std::string line; !quit_;) {
+    const LineRead read = ReadCommandLine(in, line);
+    if (read == LineRead::End) break;
+    if (read != LineRead::Line) {
+      Stop(out, CommandInputProblem(read));
+      break;
+    }
+    Execute(line, out);
+  }
   return failed_ ? 1 : 0;
 }
 

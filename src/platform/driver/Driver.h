@@ -46,7 +46,11 @@ class Driver {
   // Runs one command; false when it failed (its error line is already written).
   bool Execute(const std::string& line, std::ostream& out);
   // Runs commands until the input ends or `quit`; returns the exit status (0, or 1 after any failure).
+  // A line over the cap, or an input that cannot be read to its end, gets one error line and
+  // ends the run (CommandLines.h).
   int Run(std::istream& in, std::ostream& out);
+  // Ends the run with one error line: the rest of the input cannot be trusted.
+  void Stop(std::ostream& out, const std::string& message);
   bool quitRequested() const { return quit_; }
   bool anyFailed() const { return failed_; }
 

@@ -19,7 +19,9 @@
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "game/UndoButton.h"
 #include "platform/ui/GridLayout.h"
+#include "services/QX03SoundManager.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
 #include "vocabulary/BoardUnits.h"
@@ -154,40 +156,71 @@ void BuildScorePlate(SceneObject* parent, const std::string& name, Vec2 pos, con
   number->bold = true;
   value = RefOf(number);
 }
-// The hint bulb under the restart button with its count, the ad button that covers it once the
-// free hints are used, and the plate over the top of the board window that says the plan.
-game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03GamePanel& board, SceneObject* next) {
-  // At the canvas's right edge, clear of the third customer's face.
-  constexpr Vec2 kBulb{478, -146};
-  constexpr Vec2 kBulbSize{104, 104};
-  SceneObject* bulbObject = Node("HintBtn", top, kBulb, kBulbSize);
-  auto* hint = bulbObject->AddComponent<game::QX03GameHint>();
-  const Ref<game::QX03GameHint> hintRef = RefOf(hint);
-  platform::Button* bulb = MakeButton("Bulb", bulbObject, {0, 0}, kBulbSize, "BtnHint", kEmber, "Hint", [hintRef] {
-    if (hintRef) hintRef->OnHintBtnEvent();
-  });
-  hint->board = RefOf(&board);
-  hint->nextBtn = RefOf(next);
-  SceneObject* badge = Node("CountBadge", bulb->gameObject(), {-40, -36}, {56, 56});
+// A round button with a count badge, and the ad button that takes its place once its free uses
+// are spent (one more for each video watched): the hint bulb and the undo.
+struct CountedButton {
+  platform::Button* button;
+  platform::Label* count;
+  SceneObject* ad;
+};
+CountedButton BuildCountedButton(SceneObject* holder, SceneObject* parent, Vec2 pos, Vec2 size,
+                                 const std::string& sprite, const std::string& id, std::function<void()> onClick,
+                                 std::function<void()> onVideo) {
+  platform::Button* button =
+      MakeButton(id == "Hint" ? "Bulb" : id, holder, {0, 0}, size, sprite, kEmber, id, std::move(onClick));
+  // The badges sit on the inner side, towards the board, never past the canvas's edge.
+  const Vec2 badgeAt{pos.x < 0 ? 40.0f : -40.0f, -36};
+  SceneObject* badge = Node("CountBadge", button->gameObject(), badgeAt, {56, 56});
   UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
   auto* count = Text(Node("CountTxt", badge, {0, 0}, {56, 56}), "3", 26, kCream);
   count->bold = true;
   game::HudText::Apply(count, game::HudRole::HintCount);
-  hint->countTxt = RefOf(count);
 
   // ADButton listens to the button itself.
-  platform::Button* ad = MakeButton("HintAdBtn", top, kBulb, kBulbSize, "BtnAd", kLeaf, "HintAd", [] {});
-  auto* adButton = ad->gameObject()->AddComponent<ads::ADButton>();
-  adButton->onComplete = [hintRef] {
-    if (hintRef) hintRef->OnAdWatched();
-  };
-  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {-40, -36}, {56, 56});
+  platform::Button* ad = MakeButton(id + "AdBtn", parent, pos, size, "BtnAd", kLeaf, id + "Ad", [] {});
+  ad->gameObject()->AddComponent<ads::ADButton>()->onComplete = std::move(onVideo);
+  SceneObject* plus = Node("PlusBadge", ad->gameObject(), badgeAt, {56, 56});
   UIImage(plus, "CountBadge", kCharcoal)->raycastTarget = false;
   auto* plusText = Text(Node("PlusTxt", plus, {0, 0}, {56, 56}), "+1", 22, kGold);
   plusText->bold = true;
   game::HudText::Apply(plusText, game::HudRole::HintCount);
   ad->gameObject()->SetActive(false);
-  hint->adObj = RefOf(ad->gameObject());
+  return {button, count, ad->gameObject()};
+}
+
+// The top bar's two corners under home and restart, clear of the outer customers' faces.
+constexpr Vec2 kBulb{478, -146};
+constexpr Vec2 kUndo{-478, -146};
+constexpr Vec2 kRoundButton{104, 104};
+
+// The hint bulb under the restart button with its count, the ad button that covers it once the
+// free hints are used, and the plate over the top of the board window that says the plan.
+game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03GamePanel& board, SceneObject* next) {
+  SceneObject* bulbObject = Node("HintBtn", top, kBulb, kRoundButton);
+  auto* hint = bulbObject->AddComponent<game::QX03GameHint>();
+  const Ref<game::QX03GameHint> hintRef = RefOf(hint);
+  const CountedButton bulb = BuildCountedButton(
+      bulbObject, top, kBulb, kRoundButton, "BtnHint", "Hint",
+      [hintRef] {
+        if (hintRef) hintRef->OnHintBtnEvent();
+      },
+      [hintRef] {
+        if (hintRef) hintRef->OnAdWatched();
+      });
+  hint->board = RefOf(&board);
+  hint->nextBtn = RefOf(next);
+  hint->countTxt = RefOf(bulb.count);
+  hint->adObj = RefOf(bulb.ad);
+  hint->bulbObj = RefOf(bulb.button->gameObject());
+  // The guide's badge: the presses left, on the corner of the button to press next.
+  SceneObject* guideBadge = Node("GuideBadge", bulbObject, {0, 0}, {64, 64});
+  UIImage(guideBadge, "CountBadge", kCharcoal)->raycastTarget = false;
+  auto* guideText = Text(Node("GuideTxt", guideBadge, {0, 0}, {64, 64}), "", 30, kGold);
+  guideText->bold = true;
+  game::HudText::Apply(guideText, game::HudRole::HintCount);
+  guideBadge->SetActive(false);
+  hint->guideBadge = RefOf(guideBadge);
+  hint->guideTxt = RefOf(guideText);
 
   // Near the top of the window, where the rows are mostly empty, below the fail line at home.
   constexpr float kTipY = kBoardCentreY + kBoardView.y * kBoardScale / 2 - 150;
@@ -200,6 +233,29 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   tip->SetActive(false);
   hint->tipObj = RefOf(tip);
   return hint;
+}
+
+// The undo under the home button, mirroring the bulb.
+game::UndoButton* BuildUndo(SceneObject* top, game::QX03GamePanel& board) {
+  SceneObject* holder = Node("UndoBtn", top, kUndo, kRoundButton);
+  auto* undo = holder->AddComponent<game::UndoButton>();
+  const Ref<game::QX03GamePanel> boardRef = RefOf(&board);
+  const CountedButton button = BuildCountedButton(
+      holder, top, kUndo, kRoundButton, "BtnUndo", "Undo",
+      [boardRef] {
+        services::PlayButtonClick();
+        if (boardRef) boardRef->Undo();
+      },
+      [boardRef] {
+        if (!boardRef) return;
+        boardRef->AddUndo();
+        boardRef->Undo();
+      });
+  undo->board = boardRef;
+  undo->button = RefOf(button.button);
+  undo->countTxt = RefOf(button.count);
+  undo->adObj = RefOf(button.ad);
+  return undo;
 }
 }  // namespace
 
@@ -306,6 +362,7 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
     if (self) self->OnRefreshBtnEvent();
   });
   board->hint = RefOf(BuildHint(panelObject, top, *board, next->gameObject()));
+  BuildUndo(top, *board);
 
   // Completion effects fly over everything else on the board, in the slots' coordinates.
   SceneObject* effects = Fill("EffectCont", panelObject);
