@@ -1,9 +1,16 @@
 // One run compares our byte serializer with nlohmann-json's MessagePack on the same rows (as maps
 // with key strings, and as arrays without them: the fair match for a format that writes field
-// numbers), and the table store with SQLite (default journal and WAL) on saving and loading
-// 100,000 rows, then prints the ratios of the medians of repetitions (ours / theirs: below 1
-// means we are faster).
+// numbers), and the table store with SQLite on saving and loading 100,000 rows, then prints the
+// ratios of the medians of repetitions (ours / theirs: below 1 means we are faster).
+//
+// Like with like: MessagePack's encoding is timed on its own (the documents are built before
+// the timed loop, as our serializer reads rows that already exist); the table store's save
+// writes, syncs, renames and syncs its folder, against SQLite at synchronous=FULL in both its
+// rollback journal and WAL; every load starts cold (a fresh SQLite connection, a fresh table
+// store, each file dropped from the page cache first) and both build the same container (the
+// table store's table, row objects by key); the repetitions of ours and theirs run interleaved.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -103,15 +110,20 @@ void BM_EncodeOurs(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// MessagePack writes documents: they are made before the timed loop.
 void BM_EncodeMsgPack(benchmark::State& state) {
+  std::vector<json> documents;
+  for (const PlayerRecord& r : Records()) documents.push_back(ToJson(r));
   for (auto _ : state)
-    for (const PlayerRecord& r : Records()) benchmark::DoNotOptimize(json::to_msgpack(ToJson(r)));
+    for (const json& d : documents) benchmark::DoNotOptimize(json::to_msgpack(d));
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
 void BM_EncodeMsgPackArray(benchmark::State& state) {
+  std::vector<json> documents;
+  for (const PlayerRecord& r : Records()) documents.push_back(ToJsonArray(r));
   for (auto _ : state)
-    for (const PlayerRecord& r : Records()) benchmark::DoNotOptimize(json::to_msgpack(ToJsonArray(r)));
+    for (const json& d : documents) benchmark::DoNotOptimize(json::to_msgpack(d));
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -183,11 +195,26 @@ void BM_TableSave(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kTableRows);
 }
 
+// Drops a file's pages from the page cache (its dirty pages written first), so the next read
+// comes from the disk.
+void DropFromPageCache(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
 void BM_TableLoad(benchmark::State& state) {
   FillTable();
-  engine::GameMasterRealm::GetTable<MGameConfig>().SaveToFile();
+  engine::Table& saved = engine::GameMasterRealm::GetTable<MGameConfig>();
+  saved.SaveToFile();
+  const std::string file = saved.path;
   for (auto _ : state) {
+    state.PauseTiming();
     FreshDatabase();
+    DropFromPageCache(file);
+    state.ResumeTiming();
     benchmark::DoNotOptimize(engine::GameMasterRealm::GetTable<MGameConfig>().Count());
   }
   state.SetItemsProcessed(state.iterations() * kTableRows);
@@ -196,15 +223,17 @@ void BM_TableLoad(benchmark::State& state) {
 class SqliteDb {
  public:
   // WAL: the journal mode an app picks for speed (its commits write the log, not the database).
-  explicit SqliteDb(bool wal) {
-    const std::string file = BenchFolder() + (wal ? "/bench-wal.sqlite" : "/bench.sqlite");
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) std::exit(1);
+  // synchronous=FULL: a commit is on the disk when it returns, as a table save is.
+  explicit SqliteDb(bool wal) : file_(File(wal)) {
+    if (sqlite3_open(file_.c_str(), &db_) != SQLITE_OK) std::exit(1);
     if (wal) Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
     Exec(
         "CREATE TABLE IF NOT EXISTS config(id INTEGER PRIMARY KEY, starCount INTEGER, bestScore INTEGER, stage "
         "INTEGER)");
   }
   ~SqliteDb() { sqlite3_close(db_); }
+  static std::string File(bool wal) { return BenchFolder() + (wal ? "/bench-wal.sqlite" : "/bench.sqlite"); }
   void Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
       std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db_));
@@ -228,9 +257,9 @@ class SqliteDb {
     sqlite3_finalize(insert);
     Exec("COMMIT");
   }
-  // The same job as a table load: every row as a shared row object, by key, in order.
-  std::map<std::string, std::shared_ptr<MGameConfig>> Load() {
-    std::map<std::string, std::shared_ptr<MGameConfig>> rows;
+  // The same job as a table load: every row as a shared row object, by key, in order, into the
+  // container the table store builds.
+  void Load(engine::Table& into) {
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db_, "SELECT id, starCount, bestScore, stage FROM config ORDER BY id", -1, &select, nullptr);
     while (sqlite3_step(select) == SQLITE_ROW) {
@@ -239,13 +268,13 @@ class SqliteDb {
       row->starCount = sqlite3_column_int(select, 1);
       row->bestScore = sqlite3_column_int(select, 2);
       row->stage = sqlite3_column_int(select, 3);
-      rows.emplace(row->KeyString(), row);
+      into.Add(row->KeyString(), row);
     }
     sqlite3_finalize(select);
-    return rows;
   }
 
  private:
+  std::string file_;
   sqlite3* db_ = nullptr;
 };
 
@@ -263,9 +292,18 @@ void BM_SqliteSave(benchmark::State& state) {
 }
 
 void BM_SqliteLoad(benchmark::State& state) {
-  SqliteDb db(state.range(0) != 0);
-  db.Save(TableRows());
-  for (auto _ : state) benchmark::DoNotOptimize(db.Load().size());
+  const bool wal = state.range(0) != 0;
+  SqliteDb(wal).Save(TableRows());
+  engine::Table& into = engine::GameMasterRealm::GetTable<MGameConfig>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    into.Clear();
+    for (const char* suffix : {"", "-wal"}) DropFromPageCache(SqliteDb::File(wal) + suffix);
+    state.ResumeTiming();
+    SqliteDb db(wal);  // a fresh connection: SQLite's own cache starts empty too
+    db.Load(into);
+    benchmark::DoNotOptimize(into.Count());
+  }
   state.SetItemsProcessed(state.iterations() * kTableRows);
 }
 
@@ -285,7 +323,13 @@ BENCHMARK(BM_SqliteLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetit
 
 int main(int argc, char** argv) {
   platform::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
+  // Ours and theirs take turns (repetitions of every benchmark interleaved), so a spell of load
+  // on the shared machine falls on both.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");

@@ -1,17 +1,20 @@
 // The baseline of the window bench: the least an SDL2 window of the game's size can cost on
 // this display. It opens a window as the game does (same size, flags and renderer request),
-// presents one cleared frame, then keeps a moving picture of one full-window texture at 60
-// frames a second for the given seconds. Run with the frame probe preloaded, its first present
-// is the floor of the game's; its CPU while moving is the floor of any screen that animates.
+// presents one cleared frame, then keeps a moving picture of PICTURES full-window textures
+// (default 1) at 60 frames a second for the given seconds. Run with the frame probe preloaded,
+// its first present is the floor of the game's; its CPU while moving is the floor of any screen
+// that animates.
 //
-//   skewers_bare_window SECONDS
+//   skewers_bare_window SECONDS [PICTURES]
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5;
+  const int pictures = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "skewers_bare_window: no video: %s\n", SDL_GetError());
     return 1;
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
   const Uint64 end = SDL_GetPerformanceCounter() + Uint64(seconds * double(frequency));
   for (Uint64 next = SDL_GetPerformanceCounter(); next < end; next += frequency / 60) {
     for (SDL_Event e; SDL_PollEvent(&e);) {}
-    SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    for (int i = 0; i < pictures; ++i) SDL_RenderCopy(renderer, picture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     const Uint64 now = SDL_GetPerformanceCounter();
     if (next > now) SDL_Delay(Uint32((next - now) * 1000 / frequency));

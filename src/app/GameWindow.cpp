@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/System.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/VisibleFrame.h"
+#include "sdl/render/FramePainter.h"
 #include "sdl/render/Screenshot.h"
 #include "sdl/render/UiRenderer.h"
 #include "sdl/window/SdlKey.h"
@@ -29,6 +32,7 @@ double ClockSeconds() {
 GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() {
+  painter_.reset();
   ui_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -63,6 +67,7 @@ bool GameWindow::Open(const Options& options) {
   ui_ = std::make_unique<platform::UiRenderer>(renderer_);
   ui_->background = platform::Color::Hex(0x2b1a10);
   ui_->SetDrawPagesWhenReady(true);
+  painter_ = std::make_unique<platform::FramePainter>(*ui_);
   // Showing a new window reports hide/show steps; the game starts in the foreground anyway.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -78,10 +83,17 @@ GameWindow::Outcome GameWindow::Step(double fixedDelta) {
   PumpEvents();
   auto& world = platform::World::Get();
   if (closed_ || world.paused()) return last_;
-  const double dt = fixedDelta > 0      ? fixedDelta
-                    : lastFrameAt_ >= 0 ? started - lastFrameAt_
-                                        : platform::Time::kHeadlessDeltaTime;
+  double dt = fixedDelta > 0      ? fixedDelta
+              : lastFrameAt_ >= 0 ? started - lastFrameAt_
+                                  : platform::Time::kHeadlessDeltaTime;
   lastFrameAt_ = started;
+  // After a still spell longer than the longest frame, game time catches up with real time in
+  // frames of that length (nothing is drawn between them), so a timer falls due when it should.
+  for (int n = 0; dt > platform::Time::kMaxDeltaTime && n < kMostCatchUpFrames; ++n) {
+    world.Frame(platform::Time::kMaxDeltaTime);
+    dt -= platform::Time::kMaxDeltaTime;
+    if (world.paused() || closed_) return last_;
+  }
   world.Frame(dt);
   last_.ran = true;
   Draw();
@@ -100,14 +112,11 @@ GameWindow::StepTimes GameWindow::RecentDrawnStepTimes() const {
 }
 
 void GameWindow::Draw() {
-  const std::vector<platform::DrawItem> items = platform::BuildDrawList();
-  platform::DrawSignature signature =
-      platform::DrawSignature::Of(items, platform::Screen::width(), platform::Screen::height());
-  if (signature == onScreen_ && !ui_->pagesPending()) return;  // a page being decoded shows when ready
-  ui_->DrawFrame(items);
+  platform::BuildVisibleFrame(frame_);
+  // A page being decoded shows when ready.
+  if (!painter_->Paint(frame_, ui_->pagesPending())) return;
   SDL_RenderPresent(renderer_);
   pacer_->Presented(ClockSeconds());
-  onScreen_ = std::move(signature);
   last_.drew = true;
   ++drawnFrames_;
 }
@@ -117,12 +126,13 @@ double GameWindow::SecondsUntilNextStep() const {
   const double now = ClockSeconds();
   if (last_.drew) return pacer_->WaitBeforeNextFrame(now);
   auto& world = platform::World::Get();
-  // Paused: only events matter; the wait just bounds how long a missed one could go unseen.
-  if (world.paused()) return std::max(0.0, lastStepAt_ + 0.25 - now);
-  double quiet = platform::Time::kMaxDeltaTime;
-  if (world.tweens().Count() > 0) quiet = FramePacer::kFrameSeconds;  // a delayed tween may start
+  constexpr double kUntilAnEvent = std::numeric_limits<double>::infinity();
+  if (world.paused()) return kUntilAnEvent;  // only an event brings the window back
+  // Game time runs at the pace of real time: the next change is that far in real time too.
   const double gameNow = platform::Time::timeAsDouble();
-  quiet = std::min(quiet, world.scheduler().NextDueTime(gameNow) - gameNow);
+  double quiet = std::min({world.tweens().SecondsUntilNextChange(), world.frameRequestedWithin(),
+                           world.scheduler().NextDueTime(gameNow) - gameNow});
+  if (quiet == kUntilAnEvent) return kUntilAnEvent;
   quiet = std::max(quiet, FramePacer::kFrameSeconds);
   return std::max(0.0, lastStepAt_ + quiet - now);
 }
@@ -145,7 +155,7 @@ void GameWindow::SetInBackground(bool background) {
   world.SetPaused(background);
   if (background) platform::PlayerPrefs::Save();
   lastFrameAt_ = -1;  // the first frame back is one ordinary frame long
-  onScreen_ = platform::DrawSignature::Unknown();
+  painter_->ForgetScreen();
 }
 
 void GameWindow::ReportInState() {
@@ -153,13 +163,19 @@ void GameWindow::ReportInState() {
     const StepTimes t = RecentDrawnStepTimes();
     return nlohmann::json{{"drawnFrames", drawnFrames_},
                           {"limiting", limitingFrames()},
+                          {"layersMade", painter_->layersMade()},
+                          {"layerInUse", painter_->layerInUse()},
                           {"recentDrawnSteps", {{"count", t.count}, {"meanMs", t.meanMs}, {"maxMs", t.maxMs}}}};
   });
 }
 
 bool GameWindow::Screenshot(const std::string& file, std::string* error) {
-  ui_->DrawFrame();  // the back buffer holds nothing reliable after a present
-  onScreen_ = platform::DrawSignature::Unknown();
+  // The back buffer holds nothing reliable after a present: the picture is drawn again, as the
+  // player sees it, and is not presented.
+  platform::BuildVisibleFrame(frame_);
+  painter_->ForgetScreen();
+  painter_->Paint(frame_);
+  painter_->ForgetScreen();
   return platform::WritePng(renderer_, file, error);
 }
 
@@ -236,6 +252,12 @@ void GameWindow::PumpEvents() {
       case SDL_KEYDOWN:
         if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym, e.key.keysym.mod));
         break;
+      // The layer texture lost its pixels with the device or its targets.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        painter_->ForgetLayer();
+        painter_->ForgetScreen();
+        break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND: SetInBackground(true); break;
       case SDL_APP_DIDENTERFOREGROUND: SetInBackground(false); break;
@@ -249,7 +271,7 @@ void GameWindow::PumpEvents() {
           case SDL_WINDOWEVENT_SHOWN: SetInBackground(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreenSize(); break;
           // The system lost the window's pixels: draw them again.
-          case SDL_WINDOWEVENT_EXPOSED: onScreen_ = platform::DrawSignature::Unknown(); break;
+          case SDL_WINDOWEVENT_EXPOSED: painter_->ForgetScreen(); break;
           default: break;
         }
         break;

@@ -15,11 +15,12 @@
 #include "app/FramePacer.h"
 #include "app/Options.h"
 #include "platform/driver/Driver.h"
-#include "platform/ui/DrawSignature.h"
+#include "platform/ui/VisibleFrame.h"
 
 namespace platform {
+class FramePainter;
 class UiRenderer;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -42,9 +43,10 @@ class GameWindow {
   Outcome Step(double fixedDelta = 0);
 
   // Seconds from now until the next step is worth running: the present interval while the
-  // picture moves, else until the next delayed call or routine falls due, at most the longest
-  // frame the game time allows (so game time keeps pace with real time), never faster than
-  // 60 steps a second. Events end the wait early.
+  // picture moves, else until the next delayed call, routine, tween or frame a component asked
+  // for falls due (infinity when nothing is due: only an event wakes the window), never faster
+  // than 60 steps a second. Events end the wait early. The step after a long wait runs the game
+  // time that passed, so game time keeps pace with real time.
   double SecondsUntilNextStep() const;
   // Seconds from now until a step may run at the pace of a moving picture (a driver's frames).
   double SecondsUntilNextFrame() const;
@@ -83,13 +85,16 @@ class GameWindow {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<platform::UiRenderer> ui_;
   std::unique_ptr<FramePacer> pacer_;
-  platform::DrawSignature onScreen_ = platform::DrawSignature::Unknown();
+  std::unique_ptr<platform::FramePainter> painter_;
+  platform::VisibleFrame frame_;  // kept from frame to frame: a frame at rest allocates nothing
   bool closed_ = false;
   Outcome last_;
   double lastFrameAt_ = -1;  // clock seconds of the last world frame
   double lastStepAt_ = -1;
   long drawnFrames_ = 0;
   static constexpr int kTimedSteps = 120;
+  // Beyond this many longest frames (a minute) of catching up, the time away is no game time.
+  static constexpr int kMostCatchUpFrames = 600;
   double stepSeconds_[kTimedSteps] = {};
   int timedSteps_ = 0;
 };

@@ -1,9 +1,11 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -84,18 +86,26 @@ class ScriptFeed {
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
+// Sleeps `seconds`, to a fraction of a millisecond: SDL's wait in whole milliseconds, then the
+// rest, so a moving picture's frames keep their 1/60 s slots.
+void SleepPrecisely(double seconds) {
+  const double until = ClockSeconds() + seconds;
+  SDL_Delay(Uint32(seconds * 1000));
+  if (const double left = until - ClockSeconds(); left > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
 // Sleeps until the next step is due: through a moving picture by the frame pacer's wait, on a
 // still screen until an event comes or something falls due.
 void SleepUntilNextStep(const GameWindow& window, bool drew) {
   const double wait = window.SecondsUntilNextStep();
   if (wait <= 0) return;
-  const Uint32 ms = Uint32(std::lround(wait * 1000));
-  if (drew) {
-    SDL_Delay(ms);
-    return;
-  }
+  if (drew) return SleepPrecisely(wait);
   const double started = ClockSeconds();
-  SDL_WaitEventTimeout(nullptr, int(ms));
+  if (wait == std::numeric_limits<double>::infinity())
+    SDL_WaitEvent(nullptr);
+  else
+    SDL_WaitEventTimeout(nullptr, int(std::min(wait * 1000, double(INT32_MAX))));
   // Events (a mouse moving) end the wait, but a still screen still runs at most 60 steps a second.
   const double left = FramePacer::kFrameSeconds - (ClockSeconds() - started);
   if (left > 0.001) SDL_Delay(Uint32(left * 1000));
@@ -123,7 +133,7 @@ int RunWindowLoop(const Options& options) {
   // same time as before; while the window is in the background a frame waits for its return.
   platform::Driver driver([&window] {
     while (!window.closed() && !window.Step().ran) SDL_WaitEventTimeout(nullptr, 250);
-    if (const double wait = window.SecondsUntilNextFrame(); wait > 0) SDL_Delay(Uint32(std::lround(wait * 1000)));
+    if (const double wait = window.SecondsUntilNextFrame(); wait > 0) SleepPrecisely(wait);
   });
   while (!window.closed() && !driver.quitRequested()) {
     // One command between frames; `frames N` and `wait S` run their frames through the window.

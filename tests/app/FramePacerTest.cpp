@@ -1,5 +1,6 @@
-// Frame pacing: vsync is trusted while presents wait for it; once they keep coming back at once
-// the pacer limits the loop to 60 frames a second itself.
+// Frame pacing: vsync is trusted while presents wait for it at 60 Hz; once they keep coming back
+// at once, or faster than 60 a second, the pacer limits the loop to 60 frames a second itself,
+// on a fixed grid.
 #include <gtest/gtest.h>
 
 #include "app/FramePacer.h"
@@ -16,7 +17,9 @@ TEST(FramePacerTest, TrustsVsyncOnlyWhilePresentsWait) {
   };
   const Case cases[] = {
       {"60 Hz vsync that waits", true, 1.0 / 60, 50, false},
-      {"a 144 Hz display", true, 1.0 / 144, 50, false},
+      {"a 144 Hz display", true, 1.0 / 144, 70, true},
+      {"a 62.5 Hz virtual display", true, 0.016, 70, true},
+      {"a few fast presents", true, 1.0 / 144, 30, false},
       {"a few early presents while a swap chain fills", true, 0.0005, 5, false},
       {"vsync promised, presents return at once", true, 0.0005, 20, true},
       {"no vsync at all", false, 1.0 / 60, 2, true},
@@ -24,13 +27,30 @@ TEST(FramePacerTest, TrustsVsyncOnlyWhilePresentsWait) {
   for (const Case& c : cases) {
     FramePacer pacer(c.vsync);
     double now = 100;
-    for (int i = 0; i < c.presents; ++i) pacer.Presented(now += c.interval);
+    // Every seventh present of a display's pace comes late, as a frame that uploads a texture.
+    const bool displayPaced = c.interval > 0.001;
+    for (int i = 0; i < c.presents; ++i) pacer.Presented(now += displayPaced && i % 7 == 6 ? 0.02 : c.interval);
     EXPECT_EQ(pacer.limiting(), c.limiting) << c.what;
     const double wait = pacer.WaitBeforeNextFrame(now + 0.002);
-    if (c.limiting)
-      EXPECT_NEAR(wait, FramePacer::kFrameSeconds - 0.002, 1e-9) << c.what;
-    else
+    if (c.limiting) {
+      EXPECT_GT(wait, 0) << c.what << ": the next frame waits for its slot";
+      EXPECT_LE(wait, FramePacer::kFrameSeconds) << c.what;
+    } else
       EXPECT_EQ(wait, 0) << c.what;
     EXPECT_EQ(pacer.WaitBeforeNextFrame(now + 1), 0) << c.what << ": a late frame starts at once";
   }
+}
+
+TEST(FramePacerTest, TheLimitersFramesStartOnAGridSoWaitsThatEndLateDoNotAddUp) {
+  FramePacer pacer(false);
+  double now = 50;
+  pacer.Presented(now);
+  double start = now + pacer.WaitBeforeNextFrame(now);
+  for (int frame = 1; frame <= 600; ++frame) {
+    const double lateness = frame % 3 == 0 ? 0.0009 : frame % 3 == 1 ? -0.0008 : 0.0002;  // ms-rounded sleeps
+    now = start + lateness + 0.004;                                                       // the frame's work
+    pacer.Presented(now);
+    start = now + pacer.WaitBeforeNextFrame(now);
+  }
+  EXPECT_NEAR(start - 50, 601 * FramePacer::kFrameSeconds, 0.002) << "600 frames take 10 s, not more";
 }

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/GameWindow.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
@@ -62,10 +64,22 @@ TEST_F(StillScreenTest, DrawsOnlyFramesThatChangeThePicture) {
   EXPECT_EQ(DrawnOf(4), 4) << "a running tween draws every frame";
 }
 
-TEST_F(StillScreenTest, AStillScreenSleepsUntilItsNextTimerOrTheLongestFrame) {
+TEST_F(StillScreenTest, AStillScreenSleepsUntilItsNextTimerOrAnEvent) {
   DrawnOf(3);
-  EXPECT_NEAR(window_.SecondsUntilNextStep(), Time::kMaxDeltaTime, 0.02)
-      << "nothing due: a frame at least every 0.1 s keeps game time on real time";
+  EXPECT_EQ(window_.SecondsUntilNextStep(), std::numeric_limits<double>::infinity())
+      << "nothing due: only an event wakes the window";
+
+  const double before = Time::timeAsDouble();
+  SDL_Delay(350);
+  DrawnOf(1);
+  EXPECT_GE(Time::timeAsDouble() - before, 0.34) << "the step after a long sleep runs the game time that passed";
+
+  auto timer = tween::Timer(box_, 0.5f);
+  EXPECT_NEAR(window_.SecondsUntilNextStep(), 0.5, 0.02) << "a timer changes nothing before it ends";
+  timer.Kill();
+  world().RequestFrameWithin(0.2);
+  EXPECT_NEAR(window_.SecondsUntilNextStep(), 0.2, 0.02) << "a component asked for a frame";
+  DrawnOf(1);
 
   class Owner : public Behaviour<Owner> {};
   auto* owner = box_->AddComponent<Owner>();

@@ -148,6 +148,7 @@ void Table::SaveToFile() {
     platform::WriteFailed(path, "Table file " + path + " kept as it was: " + ec.message());
     return;
   }
+  platform::SyncFolderOf(path);  // the rename itself reaches the disk, as the rows did
   platform::WriteSucceeded(path);
 }
 

@@ -176,6 +176,8 @@ void HouseAdCard::onUpdate() {
     }
   }
   RefreshCountdown();
+  // The countdown shows whole seconds: the next change is when the next one begins.
+  if (remaining_ > 0) World::Get().RequestFrameWithin(remaining_ - (std::ceil(remaining_) - 1));
 }
 
 void HouseAdCard::End(HouseAdOutcome outcome) {

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 
 namespace platform {
 
@@ -61,7 +62,8 @@ void Animation::onUpdate() {
   for (auto& state : states_)
     if (state.playing) {
       Advance(state, Time::deltaTime());
-      return;  // one state plays at a time
+      if (state.playing) World::Get().RequestFrameWithin(0);  // the clip moves on every frame
+      return;                                                 // one state plays at a time
     }
 }
 

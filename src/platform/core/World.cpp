@@ -174,7 +174,10 @@ void World::CollectActive(const SceneObject& object, ActiveLists& out) const {
 
 std::shared_ptr<World::ActiveLists> World::CurrentLists() {
   if (!lists_ || lists_->version != hierarchyVersion_ || listsStale_) {
-    auto lists = std::make_shared<ActiveLists>();
+    // Lists no phase is walking are refilled in place, keeping their storage (an object shown
+    // and hidden every few frames allocates nothing).
+    auto lists = lists_ && lists_.use_count() == 1 ? lists_ : std::make_shared<ActiveLists>();
+    lists->all.clear(), lists->update.clear(), lists->fixedUpdate.clear(), lists->starting.clear();
     lists->version = hierarchyVersion_;
     for (auto& r : roots_) CollectActive(*r, *lists);
     lists_ = std::move(lists);
@@ -198,6 +201,7 @@ void World::Frame(double dt) {
   Time::delta_ = dt;
   Time::time_ += dt;
   ++Time::frame_;
+  frameRequestedWithin_ = std::numeric_limits<double>::infinity();
 
   if (inputPhase) inputPhase();
 
@@ -243,6 +247,10 @@ void World::Frame(double dt) {
   inFrame_ = false;
 
   if (drawPhase) drawPhase();
+}
+
+void World::RequestFrameWithin(double seconds) {
+  frameRequestedWithin_ = std::min(frameRequestedWithin_, std::max(0.0, seconds));
 }
 
 void World::SetPaused(bool paused) {

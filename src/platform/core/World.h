@@ -7,6 +7,7 @@
 //   3 onStart of components that became active   4 onUpdate   5 tweens advance
 //   6 delayed calls and routines whose wait is over   7 end-of-frame routines   8 draw
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +65,12 @@ class World {
   std::function<void()> drawPhase;   // step 8
 
   Scheduler& scheduler() { return scheduler_; }
+  // A component whose picture changes with time in its onUpdate (an animation clip, a countdown)
+  // asks for a frame within `seconds` of game time, so a window loop that sleeps between still
+  // frames wakes for it. The requests of a frame last until the next frame begins.
+  void RequestFrameWithin(double seconds);
+  // Game seconds from the last frame until one was asked for (infinity when none was).
+  double frameRequestedWithin() const { return frameRequestedWithin_; }
   // Objects, components, the tree's order or an active/enabled flag changed: the per-hook lists
   // of active components are built again before the next phase that uses them.
   void HierarchyChanged() { ++hierarchyVersion_; }
@@ -109,6 +116,7 @@ class World {
   unsigned long hierarchyVersion_ = 1;
   bool listsStale_ = false;
   double fixedAccumulator_ = 0;
+  double frameRequestedWithin_ = std::numeric_limits<double>::infinity();
   bool inFrame_ = false;
   bool paused_ = false;
 };

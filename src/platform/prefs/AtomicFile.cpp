@@ -103,14 +103,18 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     ::unlink(temp.c_str());
     return fail("cannot replace " + path);
   }
+  SyncFolderOf(path);
+  if (AfterWrite()) AfterWrite()();
+  return true;
+}
+
+void SyncFolderOf(const std::string& path) {
   const std::string dir = fs::path(path).parent_path().string();
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  if (AfterWrite()) AfterWrite()();
-  return true;
 }
 
 void WriteFailed(const std::string& path, const std::string& line) {

@@ -15,6 +15,9 @@ namespace platform {
 // copy of the game holds the data folder); the old file is then untouched.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
 
+// Flushes the folder holding `path` to the disk, so a rename into it lasts a power cut.
+void SyncFolderOf(const std::string& path);
+
 // WriteFileAtomically with the failure logged: one line "<what> not saved: <reason>" at the first
 // failure of this path, none for the failures after it until a write of the path succeeds again.
 // Nothing is logged while writes are refused (that was said once, when they were refused).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -145,10 +146,28 @@ bool Tween::IsActive() const { return core_ && core_->Live(); }
 void TweenRunner::Add(std::shared_ptr<TweenCore> core) { tweens_.push_back(std::move(core)); }
 
 void TweenRunner::Advance(double dt) {
-  // Tweens made by callbacks during this pass start with the next frame.
-  auto running = tweens_;
-  for (auto& t : running) t->Advance(dt);
+  // Tweens made by callbacks during this pass start with the next frame. The pass's list keeps
+  // its storage from frame to frame.
+  running_.assign(tweens_.begin(), tweens_.end());
+  for (auto& t : running_) t->Advance(dt);
+  running_.clear();
   std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return !t->Live(); });
+}
+
+double TweenRunner::SecondsUntilNextChange() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& t : tweens_) {
+    if (!t->Live()) continue;
+    if (t->delayLeft > 0) {
+      soonest = std::min(soonest, t->delayLeft);
+    } else if (t->kind == TweenKind::Timer) {
+      // A timer changes nothing until it completes.
+      if (t->loops >= 0) soonest = std::min(soonest, (t->loops - t->completedLoops) * t->duration - t->elapsed);
+    } else {
+      return 0;
+    }
+  }
+  return std::max(0.0, soonest);
 }
 
 void TweenRunner::Clear() { tweens_.clear(); }

@@ -68,9 +68,13 @@ class TweenRunner {
   void Advance(double dt);
   void Clear();
   size_t Count() const { return tweens_.size(); }
+  // Seconds of game time until a tween changes something: 0 while one is moving, the rest of a
+  // delay or of a timer, infinity without tweens. A window loop may sleep until then.
+  double SecondsUntilNextChange() const;
 
  private:
   std::vector<std::shared_ptr<TweenCore>> tweens_;
+  std::vector<std::shared_ptr<TweenCore>> running_;
 };
 
 }  // namespace platform

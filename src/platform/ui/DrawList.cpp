@@ -56,8 +56,11 @@ void Visit(SceneObject& o, const CanvasPlacement& fromParent, std::vector<DrawIt
   for (auto& child : o.children()) Visit(*child, down, out);
 }
 
-std::vector<SceneObject*> CanvasRoots() {
-  std::vector<SceneObject*> roots;
+// The canvases in drawing order. The list's storage is kept from frame to frame: a frame at
+// rest allocates nothing.
+const std::vector<SceneObject*>& CanvasRoots() {
+  static std::vector<SceneObject*> roots;
+  roots.clear();
   for (auto& r : World::Get().roots())
     if (r->IsAlive() && r->GetComponent<Canvas>()) roots.push_back(r.get());
   std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
@@ -72,12 +75,17 @@ void LayoutCanvases() {
   for (SceneObject* root : CanvasRoots()) root->GetComponent<Canvas>()->Layout(Screen::width(), Screen::height());
 }
 
-std::vector<DrawItem> BuildDrawList() {
-  std::vector<DrawItem> items;
+void BuildDrawList(std::vector<DrawItem>& items) {
+  items.clear();
   for (SceneObject* root : CanvasRoots()) {
     root->GetComponent<Canvas>()->Layout(Screen::width(), Screen::height());
     Visit(*root, CanvasPlacement{}, items);
   }
+}
+
+std::vector<DrawItem> BuildDrawList() {
+  std::vector<DrawItem> items;
+  BuildDrawList(items);
   return items;
 }
 

@@ -36,6 +36,8 @@ Rect Intersect(const Rect& a, const Rect& b);
 
 // Lays out every canvas for the current screen size and lists what it draws.
 std::vector<DrawItem> BuildDrawList();
+// The same into `items`, whose storage is reused (a window's frames allocate nothing at rest).
+void BuildDrawList(std::vector<DrawItem>& items);
 // Lays out every canvas for the current screen size (the frame's first phase does it).
 void LayoutCanvases();
 

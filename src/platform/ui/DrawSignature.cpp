@@ -59,18 +59,35 @@ bool WriteGraphic(Writer& w, const Graphic& g) {
 
 DrawSignature DrawSignature::Of(const std::vector<DrawItem>& items, int screenW, int screenH) {
   DrawSignature signature;
-  Writer w(signature.bytes_);
-  w << screenW << screenH << items.size();
+  signature.Rebuild(items, screenW, screenH);
+  return signature;
+}
+
+void DrawSignature::Rebuild(const std::vector<DrawItem>& items, int screenW, int screenH) {
+  bytes_.clear();
+  ends_.clear();
+  known_ = false;
+  Writer w(bytes_);
+  w << screenW << screenH;
+  headerEnd_ = bytes_.size();
   for (const DrawItem& item : items) {
     const SceneObject* owner = item.graphic->gameObject();
     const Canvas* canvas = CanvasOf(owner);
     w << static_cast<const void*>(item.graphic) << item.toCanvas << item.clipped
       << (canvas ? canvas->scaleFactor() : 1.0f) << owner->LocalRect();
     if (item.clipped) w << item.clip;
-    if (!WriteGraphic(w, *item.graphic)) return Unknown();
+    if (!WriteGraphic(w, *item.graphic)) return;
+    ends_.push_back(bytes_.size());
   }
-  signature.known_ = true;
-  return signature;
+  known_ = true;
+}
+
+bool DrawSignature::SameFrom(size_t from, const DrawSignature& other, size_t otherFrom) const {
+  if (!known_ || !other.known_ || Header() != other.Header()) return false;
+  if (size() - from != other.size() - otherFrom) return false;
+  const size_t at = from == 0 ? headerEnd_ : ends_[from - 1];
+  const size_t otherAt = otherFrom == 0 ? other.headerEnd_ : other.ends_[otherFrom - 1];
+  return std::string_view(bytes_).substr(at) == std::string_view(other.bytes_).substr(otherAt);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/Log.h"
 #include "sdl/render/FontLibrary.h"
@@ -34,31 +35,46 @@ struct Block {
   int width = 0, height = 0, lineSkip = 0, ascent = 0, outline = 0, horizontal = 0;
 };
 
-// Draws the lines in white on a transparent surface, each run in its face with the baselines
-// lined up, placed as the unoutlined text would be (`plain` advances the pen) and moved by
-// `offset` (an outlined glyph starts `outline` pixels up and left of the plain one).
-SDL_Surface* DrawLines(const FacePair& drawn, const FacePair& plain, const Block& block, int offset) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  // White with no alpha, so blending glyphs onto it keeps their edges white rather than dark.
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+// A run of one face placed where the text without outline puts it (its top-left corner).
+struct PlacedRun {
+  FontFace face;
+  std::string text;
+  int x, y;
+};
+
+// Places every run with the plain faces, each line aligned in the block and the baselines lined
+// up. Done before an outlined setting of the same faces is asked for.
+std::vector<PlacedRun> PlaceRuns(const FacePair& plain, const Block& block) {
+  std::vector<PlacedRun> placed;
   const auto& lines = *block.lines;
   for (size_t i = 0; i < lines.size(); ++i) {
     const int free = block.blockWidth - block.widths[i];
     int x = block.horizontal == 0 ? 0 : block.horizontal == 1 ? free / 2 : free;
-    for (const TextRun& run : SplitRuns(lines[i])) {
+    for (TextRun& run : SplitRuns(lines[i])) {
       int advance = 0;
       TTF_SizeUTF8(plain.of(run.face), run.text.c_str(), &advance, nullptr);
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(drawn.of(run.face), run.text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (glyphs) {
-        const int baseline = block.ascent - TTF_FontAscent(plain.of(run.face));
-        SDL_Rect at{x + offset, static_cast<int>(i) * block.lineSkip + baseline + offset, glyphs->w, glyphs->h};
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(glyphs, nullptr, surface, &at);
-        SDL_FreeSurface(glyphs);
-      }
+      const int baseline = block.ascent - TTF_FontAscent(plain.of(run.face));
+      placed.push_back({run.face, std::move(run.text), x, static_cast<int>(i) * block.lineSkip + baseline});
       x += advance;
     }
+  }
+  return placed;
+}
+
+// Draws the runs in white on a transparent surface with the faces `drawn`, moved by `offset` (an
+// outlined glyph starts `outline` pixels up and left of the plain one).
+SDL_Surface* DrawRuns(const FacePair& drawn, const std::vector<PlacedRun>& runs, const Block& block, int offset) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  // White with no alpha, so blending glyphs onto it keeps their edges white rather than dark.
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+  for (const PlacedRun& run : runs) {
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(drawn.of(run.face), run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) continue;
+    SDL_Rect at{run.x + offset, run.y + offset, glyphs->w, glyphs->h};
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(glyphs, nullptr, surface, &at);
+    SDL_FreeSurface(glyphs);
   }
   return surface;
 }
@@ -71,20 +87,35 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   return texture;
 }
 
-std::string Round(float v) { return std::to_string(static_cast<long>(std::lround(v * 4))); }
 }  // namespace
 
 TextTextures::~TextTextures() {
   for (auto& entry : entries_) Free(entry.second.image);
 }
 
+namespace {
+void AppendNumber(std::string& key, long value) {
+  char digits[24];
+  const int n = std::snprintf(digits, sizeof digits, "%ld/", value);
+  key.append(digits, size_t(std::max(0, n)));
+}
+}  // namespace
+
+// The keys are written into one string kept from call to call: a frame that draws labels it
+// drew before allocates nothing.
 const LabelLayout& TextTextures::LayoutOf(const Label& label) {
   const Rect r = label.gameObject()->LocalRect();
-  std::string key = label.text;
-  key += '\x1f' + std::to_string(label.fontSize) + '/' + std::to_string(label.minFontSize) + '/' + Round(r.w) + '/' +
-         Round(r.h) + (label.wrap ? "w" : "") + (label.bold ? "b" : "");
+  std::string& key = key_;
+  key.assign(label.text);
+  key += '\x1f';
+  AppendNumber(key, label.fontSize);
+  AppendNumber(key, label.minFontSize);
+  AppendNumber(key, std::lround(r.w * 4));
+  AppendNumber(key, std::lround(r.h * 4));
+  key += label.wrap ? "w" : "";
+  key += label.bold ? "b" : "";
   auto it = layouts_.find(key);
-  if (it == layouts_.end()) it = layouts_.emplace(std::move(key), Layout{LayOutLabel(label)}).first;
+  if (it == layouts_.end()) it = layouts_.emplace(key, Layout{LayOutLabel(label)}).first;
   it->second.lastUsed = frame_;
   return it->second.layout;
 }
@@ -95,15 +126,19 @@ const TextImage* TextTextures::Get(const Label& label, float pixelsPerUnit) {
   if (layout.lines.empty()) return nullptr;
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(layout.fontSize) * pixelsPerUnit));
   if (pixelSize <= 0) return nullptr;
-  std::string key;
-  for (const auto& line : layout.lines) key += line + '\n';
-  key += '\x1f' + std::to_string(pixelSize) + '/' + std::to_string(OutlinePixels(label, pixelSize, layout.fontSize)) +
-         '/' + std::to_string(HorizontalOf(label.alignment)) + (label.bold ? "b" : "");
+  std::string& key = key_;
+  key.clear();
+  for (const auto& line : layout.lines) key.append(line) += '\n';
+  key += '\x1f';
+  AppendNumber(key, pixelSize);
+  AppendNumber(key, OutlinePixels(label, pixelSize, layout.fontSize));
+  AppendNumber(key, HorizontalOf(label.alignment));
+  key += label.bold ? "b" : "";
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry entry;
     if (!Render(label, layout, pixelSize, entry.image)) return nullptr;
-    it = entries_.emplace(std::move(key), entry).first;
+    it = entries_.emplace(key, entry).first;
   }
   it->second.lastUsed = frame_;
   return &it->second.image;
@@ -127,10 +162,12 @@ bool TextTextures::Render(const Label& label, const LabelLayout& layout, int pix
   out.width = block.width, out.height = block.height, out.outlinePixels = block.outline;
   out.lines = static_cast<int>(layout.lines.size());
   out.fontSize = layout.fontSize;
-  out.fill = ToTexture(renderer_, DrawLines(faces, faces, block, block.outline));
+  const std::vector<PlacedRun> runs = PlaceRuns(faces, block);
+  out.fill = ToTexture(renderer_, DrawRuns(faces, runs, block, block.outline));
+  // The faces are set up again with the outline: the plain setting is not used after this.
   if (block.outline > 0)
     if (const FacePair outlined = FacePair::At(pixelSize, label.bold, block.outline); outlined.ok())
-      out.outline = ToTexture(renderer_, DrawLines(outlined, faces, block, 0));
+      out.outline = ToTexture(renderer_, DrawRuns(outlined, runs, block, 0));
   if (!out.fill) {
     Log::Error("text: cannot make a texture for \"" + label.text + "\": " + SDL_GetError());
     Free(out);

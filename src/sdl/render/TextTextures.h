@@ -52,6 +52,7 @@ class TextTextures {
   std::unordered_map<std::string, Entry> entries_;
   std::unordered_map<std::string, Layout> layouts_;
   std::uint64_t frame_ = 0;
+  std::string key_;  // the key being looked up
 };
 
 }  // namespace platform

@@ -18,12 +18,6 @@ SDL_Color ToSdl(const Color& c, float alphaScale = 1) {
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alphaScale)};
 }
 
-// A rectangle of local space with the part of a texture it shows (v grows downwards).
-struct Quad {
-  float x0, y0, x1, y1;
-  float u0 = 0, v0 = 1, u1 = 1, v1 = 0;  // (u0, v0) at (x0, y0): bottom-left
-};
-
 // Unturned, unmirrored quads are plain copies and fills, which every renderer does fastest.
 bool DrawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const Affine2& toPixels,
                  SDL_Color color) {
@@ -72,11 +66,14 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const
     const Vec2 p = toPixels.Apply({q.x0 + (q.x1 - q.x0) * s, q.y0 + (q.y1 - q.y0) * t});
     return SDL_Vertex{{p.x, p.y}, color, {q.u0 + (q.u1 - q.u0) * s, q.v0 + (q.v1 - q.v0) * t}};
   };
-  std::vector<SDL_Vertex> vertices;
+  // Kept from call to call: a frame that draws the same turned sprite allocates nothing.
+  static std::vector<SDL_Vertex> vertices;
+  static std::vector<int> indices;
+  vertices.clear();
+  indices.clear();
   vertices.reserve(size_t(nx + 1) * size_t(ny + 1) + size_t(nx) * size_t(ny));
   for (int j = 0; j <= ny; ++j)
     for (int i = 0; i <= nx; ++i) vertices.push_back(vertexAt(float(i) / nx, float(j) / ny));
-  std::vector<int> indices;
   indices.reserve(size_t(nx) * size_t(ny) * 12);
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
@@ -92,6 +89,8 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& q, const
       vertices.push_back(vertexAt((i + 0.5f) / nx, (j + 0.5f) / ny));
       indices.insert(indices.end(), {c, k, k + 1, c, k + 1, k + nx + 2, c, k + nx + 2, k + nx + 1, c, k + nx + 1, k});
     }
+  // Plain geometry blends by the renderer's draw mode, which the previous plain fill left.
+  if (!texture) SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (SDL_RenderGeometry(renderer, texture, vertices.data(), int(vertices.size()), indices.data(),
                          int(indices.size())) != 0) {
     static bool reported = false;
@@ -131,40 +130,59 @@ UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::DrawFrame() { DrawFrame(BuildDrawList()); }
 
-void UiRenderer::DrawFrame(const std::vector<DrawItem>& items) {
+void UiRenderer::ClearToBackground() {
   const SDL_Color bg = ToSdl(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
+}
+
+void UiRenderer::DrawFrame(const std::vector<DrawItem>& items) {
+  ClearToBackground();
   Draw(items);
 }
 
-void UiRenderer::Draw(const std::vector<DrawItem>& items) {
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+void UiRenderer::Draw(const std::vector<DrawItem>& items) { DrawSelected(items, nullptr); }
+
+UiRenderer::Output UiRenderer::OutputNow() const {
+  Output out;
+  SDL_GetRendererOutputSize(renderer_, &out.w, &out.h);
   // The layout used the screen size; the output may differ (high-density displays).
-  const float kx = Screen::width() > 0 ? float(outW) / float(Screen::width()) : 1.0f;
-  const float ky = Screen::height() > 0 ? float(outH) / float(Screen::height()) : 1.0f;
-  std::vector<float> scales(items.size());
+  out.kx = Screen::width() > 0 ? float(out.w) / float(Screen::width()) : 1.0f;
+  out.ky = Screen::height() > 0 ? float(out.h) / float(Screen::height()) : 1.0f;
+  return out;
+}
+
+bool UiRenderer::ClipInPixels(const DrawItem& item, float scale, const Output& out, SDL_Rect* clip) {
+  const Rect& c = item.clip;
+  const int x0 = int(std::floor(c.x * scale * out.kx)), x1 = int(std::ceil((c.x + c.w) * scale * out.kx));
+  const int y0 = int(std::floor(out.h - (c.y + c.h) * scale * out.ky)),
+            y1 = int(std::ceil(out.h - c.y * scale * out.ky));
+  if (x1 <= x0 || y1 <= y0) return false;
+  *clip = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+void UiRenderer::DrawSelected(const std::vector<DrawItem>& items, const std::vector<char>* selected) {
+  const Output out = OutputNow();
+  scales_.resize(items.size());
   float density = 0;  // the most pixels per canvas unit anything is drawn at
   for (size_t i = 0; i < items.size(); ++i) {
-    scales[i] = CanvasScaleOf(items[i].graphic->gameObject());
-    density = std::max(density, scales[i] * std::max(kx, ky));
+    scales_[i] = CanvasScaleOf(items[i].graphic->gameObject());
+    density = std::max(density, scales_[i] * std::max(out.kx, out.ky));
   }
   if (!items.empty()) pages_.SetDensity(density);
   pages_.LoadAhead();  // before drawing, so a page that became ready shows in this frame
   for (size_t i = 0; i < items.size(); ++i) {
+    if (selected && !(*selected)[i]) continue;
     const DrawItem& item = items[i];
     const Graphic* graphic = item.graphic;
     if (graphic->color.a <= 0) continue;
-    const float scale = scales[i];
-    const Affine2 canvasToPixels{scale * kx, 0, 0, -scale * ky, 0, float(outH)};
+    const float scale = scales_[i];
+    const Affine2 canvasToPixels{scale * out.kx, 0, 0, -scale * out.ky, 0, float(out.h)};
     if (item.clipped) {
-      const Rect& c = item.clip;
-      const int x0 = int(std::floor(c.x * scale * kx)), x1 = int(std::ceil((c.x + c.w) * scale * kx));
-      const int y0 = int(std::floor(outH - (c.y + c.h) * scale * ky)), y1 = int(std::ceil(outH - c.y * scale * ky));
-      if (x1 <= x0 || y1 <= y0) continue;
-      const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+      SDL_Rect clip;
+      if (!ClipInPixels(item, scale, out, &clip)) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
@@ -173,11 +191,38 @@ void UiRenderer::Draw(const std::vector<DrawItem>& items) {
     if (dynamic_cast<const Image*>(graphic))
       DrawImage(item, toPixels);
     else if (dynamic_cast<const Label*>(graphic))
-      DrawLabel(item, toPixels, scale * ky);
+      DrawLabel(item, toPixels, scale * out.ky);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   pages_.ForgetDeadPages();
+}
+
+bool UiRenderer::PixelBounds(const DrawItem& item, SDL_Rect* bounds) {
+  const Output out = OutputNow();
+  const float scale = CanvasScaleOf(item.graphic->gameObject());
+  const Affine2 toPixels = item.toCanvas.Then(Affine2{scale * out.kx, 0, 0, -scale * out.ky, 0, float(out.h)});
+  Rect local = item.graphic->gameObject()->LocalRect();
+  if (const auto* label = dynamic_cast<const Label*>(item.graphic)) {
+    const TextImage* text = texts_.Get(*label, scale * out.ky);
+    if (!text) return false;
+    const Quad q = LabelQuad(*label, *text, scale * out.ky);
+    local = {q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+  }
+  const Rect r = CanvasBounds(toPixels, local);
+  // Filtering and edge coverage reach a pixel past the exact edges.
+  int x0 = int(std::floor(r.x)) - 2, y0 = int(std::floor(r.y)) - 2;
+  int x1 = int(std::ceil(r.x + r.w)) + 2, y1 = int(std::ceil(r.y + r.h)) + 2;
+  if (item.clipped) {
+    SDL_Rect clip;
+    if (!ClipInPixels(item, scale, out, &clip)) return false;
+    x0 = std::max(x0, clip.x), y0 = std::max(y0, clip.y);
+    x1 = std::min(x1, clip.x + clip.w), y1 = std::min(y1, clip.y + clip.h);
+  }
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, out.w), y1 = std::min(y1, out.h);
+  if (x1 <= x0 || y1 <= y0) return false;
+  *bounds = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  return true;
 }
 
 void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
@@ -202,13 +247,10 @@ void UiRenderer::DrawImage(const DrawItem& item, const Affine2& toPixels) {
   DrawQuad(renderer_, texture, q, toPixels, ToSdl(image.color), softwareRaster_);
 }
 
-void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float pixelsPerUnit) {
-  const auto& label = static_cast<const Label&>(*item.graphic);
+Quad UiRenderer::LabelQuad(const Label& label, const TextImage& text, float pixelsPerUnit) {
   const Rect r = label.gameObject()->LocalRect();
-  const TextImage* text = texts_.Get(label, pixelsPerUnit);
-  if (!text) return;
-  const float w = text->width / pixelsPerUnit, h = text->height / pixelsPerUnit;
-  const float outline = text->outlinePixels / pixelsPerUnit;
+  const float w = text.width / pixelsPerUnit, h = text.height / pixelsPerUnit;
+  const float outline = text.outlinePixels / pixelsPerUnit;
   const int horizontal = static_cast<int>(label.alignment) % 3, vertical = static_cast<int>(label.alignment) / 3;
   // The block is placed as the text without outline would be; the outline reaches past it.
   float x = horizontal == 0   ? r.x
@@ -216,7 +258,14 @@ void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float 
                               : r.x + r.w - (w - 2 * outline);
   float top = vertical == 0 ? r.y + r.h : vertical == 1 ? r.y + (r.h + (h - 2 * outline)) / 2 : r.y + (h - 2 * outline);
   x -= outline, top += outline;
-  const Quad q{x, top - h, x + w, top};
+  return Quad{x, top - h, x + w, top};
+}
+
+void UiRenderer::DrawLabel(const DrawItem& item, const Affine2& toPixels, float pixelsPerUnit) {
+  const auto& label = static_cast<const Label&>(*item.graphic);
+  const TextImage* text = texts_.Get(label, pixelsPerUnit);
+  if (!text) return;
+  const Quad q = LabelQuad(label, *text, pixelsPerUnit);
   if (text->outline)
     DrawQuad(renderer_, text->outline, q, toPixels, ToSdl(label.outlineColor, label.color.a), softwareRaster_);
   DrawQuad(renderer_, text->fill, q, toPixels, ToSdl(label.color), softwareRaster_);
