@@ -249,7 +249,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n");
   for (int i = 0; i < int(std::size(kScenes)); ++i) {
-    const std::string n = "/" + std::to_string(i), what = kScenes[i].name;
+    // Appended, not "/" + …: GCC 12 reports a false -Wrestrict for that under -O3.
+    const std::string n = std::string("/").append(std::to_string(i)), what = kScenes[i].name;
     reporter.PrintRatio((what + ": draw vs its SDL calls alone").c_str(), "BM_Draw" + n, "BM_RawSdlFrame" + n);
     const double raw = reporter.Median("BM_RawSdlFrame" + n);
     if (raw > 0)
