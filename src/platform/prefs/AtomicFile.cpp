@@ -11,13 +11,23 @@
 
 namespace platform {
 namespace {
-std::function<void()>& AfterWrite() {
+std::function<void()>& AfterChange() {
   static std::function<void()> hook;
   return hook;
 }
+
+void SyncFolderOf(const std::string& path) {
+  const std::string dir = std::filesystem::path(path).parent_path().string();
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  if (AfterChange()) AfterChange()();
+}
 }  // namespace
 
-void SetAfterAtomicWrite(std::function<void()> hook) { AfterWrite() = std::move(hook); }
+void SetAfterFileChange(std::function<void()> hook) { AfterChange() = std::move(hook); }
 
 namespace {
 // A writer's temporary file is the target's name + ".tmp" + the writer's process id.
@@ -56,13 +66,17 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     ::unlink(temp.c_str());
     return fail("cannot replace " + path);
   }
-  const std::string dir = std::filesystem::path(path).parent_path().string();
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  SyncFolderOf(path);
+  return true;
+}
+
+bool RemoveFileDurably(const std::string& path, std::string* error) {
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return true;
+    if (error) *error = "cannot remove " + path + ": " + std::strerror(errno);
+    return false;
   }
-  if (AfterWrite()) AfterWrite()();
+  SyncFolderOf(path);
   return true;
 }
 
