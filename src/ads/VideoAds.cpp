@@ -29,7 +29,7 @@ platform::Routine VideoAds::IEInitialize() {
   VideoAdNetwork::Initialize(adsAndroidGameId);
   VideoAdNetwork::SetDebugMode(false);
   while (!VideoAdNetwork::IsInitialized()) co_await platform::EndOfFrame{};
-  platform::Log::Info("Zarvo AD 初始化成功。");
+  platform::Log::Info("Zarvo AD initialised");
 }
 
 bool VideoAds::IsReady() {

@@ -41,7 +41,7 @@ bool QX03GamePanel::TryRefreshPlayer(const QX03PlayerData& value) {
 QX03PlayerItem* QX03GamePanel::GetNowPlayerItem() {
   for (auto& slot : playerItems)
     if (slot->data && slot->data->id() == nowPlayerId) return slot.get();
-  platform::Log::Info("没找到当前接待的客:" + std::to_string(nowPlayerId));
+  platform::Log::Info("Customer being served not found: " + std::to_string(nowPlayerId));
   return nullptr;
 }
 

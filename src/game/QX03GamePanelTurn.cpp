@@ -73,7 +73,7 @@ bool QX03GamePanel::OnCheckEvent() {
   QX03PlayerItem* slot = GetNowPlayerItem();
   if (!slot) return false;
   const platform::Vec3 p = slot->gameObject()->localPosition();
-  platform::Log::Info("完成创建完成特效");
+  platform::Log::Info("Completion effect created");
   platform::Ref<QX03GamePanel> self(this);
   Hub()->CreateCmpEffect({p.x, p.y - kEffectBelowCustomer, p.z}, [self] {
     if (self) self->OnCmpEffectEnd();
@@ -82,7 +82,7 @@ bool QX03GamePanel::OnCheckEvent() {
 }
 
 void QX03GamePanel::ShowFailureNotice() {
-  platform::Log::Info("不检查结果");
+  platform::Log::Info("Result not checked: a piece is beyond the board");
   QX03Manager* hub = Hub();
   if (!hub) {
     platform::Log::Error("QX03GamePanel: no game manager for the failure notice, dealing anew");

@@ -1,5 +1,9 @@
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 
@@ -17,10 +21,14 @@ bool& Echo() {
 
 void DeliverLogLine(LogLevel level, const std::string& text) {
   for (LogCapture* capture : Captures()) capture->lines_.push_back({level, text});
-  if (Echo()) {
-    std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
-    std::fflush(stderr);
-  }
+  if (!Echo()) return;
+#ifdef __EMSCRIPTEN__
+  // A page's console sorts and filters by level: each line goes to the console call of its own.
+  EM_ASM((Number($0) ? console.error : console.info)(UTF8ToString($1)), level == LogLevel::Error, text.c_str());
+#else
+  std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
+  std::fflush(stderr);
+#endif
 }
 
 namespace Log {

@@ -65,7 +65,7 @@ void QX03NovicePanel::OnNextStep() {
   const auto& list = nowList();
   const int count = static_cast<int>(list.size());
   if (step >= count) {
-    platform::Log::Info("已经到了最后一步");
+    platform::Log::Info("Tutorial: already at the last step");
     return;
   }
   if (step >= 0) list[static_cast<size_t>(step)]->OnHide();

@@ -90,7 +90,7 @@ TEST_F(StartScreen, SettingOnlyLogsTheGlyphsOfTheGameEachOnce) {
   EXPECT_EQ(after["panels"], before["panels"]);
   EXPECT_EQ(after["prefs"], before["prefs"]);
 
-  const std::string head = "修整前:", middle = " 修整后:";
+  const std::string head = "Before trimming: ", middle = " after trimming: ";
   std::string line;
   for (const auto& l : log.Lines())
     if (l.text.rfind(head, 0) == 0) line = l.text;

@@ -199,12 +199,12 @@ TEST_F(TimedSteps, AnEmptySecondListEndsTheTutorialWithALogLine) {
   platform::LogCapture log;
   panel->OnNextStep();
   EXPECT_EQ(panel->step, 0);
-  EXPECT_TRUE(log.Contains("已经到了最后一步"));
+  EXPECT_TRUE(log.Contains("Tutorial: already at the last step"));
   // Inactive: ignored, without a line.
   log.Clear();
   panel->OnHide();
   panel->OnNextStep();
-  EXPECT_FALSE(log.Contains("已经到了最后一步"));
+  EXPECT_FALSE(log.Contains("Tutorial: already at the last step"));
 }
 
 }  // namespace
