@@ -21,10 +21,10 @@ void VideoAds::onStart() {
 
 platform::Routine VideoAds::IEInitialize() {
   const bool supported = VideoAdNetwork::IsSupported();
-  LogValue("Zarvo AD isSupported。", supported);
+  LogValue("Zarvo AD isSupported: ", supported);
   if (!supported) co_return;
   const bool initialized = VideoAdNetwork::IsInitialized();
-  LogValue("Zarvo AD isInitialized。", initialized);
+  LogValue("Zarvo AD isInitialized: ", initialized);
   if (initialized) co_return;
   VideoAdNetwork::Initialize(adsAndroidGameId);
   VideoAdNetwork::SetDebugMode(false);
@@ -34,10 +34,10 @@ platform::Routine VideoAds::IEInitialize() {
 
 bool VideoAds::IsReady() {
   const bool supported = VideoAdNetwork::IsSupported();
-  LogValue("Zarvo AD isSupported。", supported);
+  LogValue("Zarvo AD isSupported: ", supported);
   if (!supported) return false;
   const bool initialized = VideoAdNetwork::IsInitialized();
-  LogValue("Zarvo AD isInitialized。", initialized);
+  LogValue("Zarvo AD isInitialized: ", initialized);
   if (!initialized) return false;
   LogValue("Zarvo AD IsReady1。", VideoAdNetwork::IsReady(placementID));
   LogValue("Zarvo AD IsReady2。", VideoAdNetwork::IsReady());

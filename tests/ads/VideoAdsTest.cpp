@@ -47,8 +47,8 @@ class VideoAdsTest : public ads_test::AdsTest {
 TEST_F(VideoAdsTest, InitialisationLogsThenPollsUntilTheNetworkIsUp) {
   platform::LogCapture log;
   VideoAds* ad = ComeUp();
-  EXPECT_TRUE(log.Contains("Zarvo AD isSupported。True"));
-  EXPECT_TRUE(log.Contains("Zarvo AD isInitialized。False"));
+  EXPECT_TRUE(log.Contains("Zarvo AD isSupported: True"));
+  EXPECT_TRUE(log.Contains("Zarvo AD isInitialized: False"));
   EXPECT_FALSE(log.Contains("Zarvo AD initialised"));
   log.Clear();
   EXPECT_FALSE(ad->IsReady());  // not yet initialised: two lines
