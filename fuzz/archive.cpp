@@ -1,6 +1,6 @@
 // A package archive (zip) with its entries, read the way the game reads one: every atlas, clip,
 // font and file it lists. Nothing may crash, stall or allocate what the archive cannot hold.
-#include "platform/assets/Archive.h"
+#include "sdl/assets/Archive.h"
 
 #include <cstddef>
 #include <cstdint>

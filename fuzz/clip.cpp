@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Quiet.h"
-#include "platform/audio/AudioClip.h"
+#include "sdl/audio/AudioClip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QuietLog quiet;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Quiet.h"
-#include "platform/render/FontLibrary.h"
+#include "sdl/render/FontLibrary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QuietLog quiet;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Quiet.h"
-#include "platform/assets/SpriteAtlas.h"
+#include "sdl/assets/SpriteAtlas.h"
 
 namespace {
 // The first bytes of a PNG declaring w x h: all the atlas reads before anything is drawn.

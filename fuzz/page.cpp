@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Quiet.h"
-#include "platform/assets/PngHeader.h"
-#include "platform/assets/SpriteAtlas.h"
-#include "platform/render/ImageDecode.h"
+#include "sdl/assets/PngHeader.h"
+#include "sdl/assets/SpriteAtlas.h"
+#include "sdl/render/ImageDecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QuietLog quiet;

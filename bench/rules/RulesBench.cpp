@@ -6,8 +6,8 @@
 
 #include <random>
 
-#include "game/rules/Customer.h"
-#include "game/rules/Solver.h"
+#include "rules/Customer.h"
+#include "rules/Solver.h"
 
 namespace {
 

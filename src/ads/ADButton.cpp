@@ -2,10 +2,10 @@
 
 #include "ads/AdsManager.h"
 #include "game/QX03Manager.h"
+#include "game/screens/QX03MessageBox.h"
 #include "platform/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "screens/QX03MessageBox.h"
 #include "services/QX03LanguageManager.h"
 
 namespace ads {

@@ -2,7 +2,7 @@
 
 #include "ads/GoogleAds.h"
 #include "ads/VideoAds.h"
-#include "platform/ads/HouseAdCard.h"
+#include "platform/adnetworks/HouseAdCard.h"
 #include "platform/core/World.h"
 #include "services/QX03LanguageManager.h"
 

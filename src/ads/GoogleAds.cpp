@@ -4,7 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/System.h"
-#include "platform/ads/PartnerAdNetwork.h"
+#include "platform/adnetworks/PartnerAdNetwork.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/IAd.h"
-#include "platform/ads/InterstitialAdNetwork.h"
+#include "platform/adnetworks/InterstitialAdNetwork.h"
 #include "platform/core/Component.h"
 
 namespace ads {

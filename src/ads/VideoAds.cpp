@@ -1,7 +1,7 @@
 #include "ads/VideoAds.h"
 
 #include "platform/Log.h"
-#include "platform/ads/VideoAdNetwork.h"
+#include "platform/adnetworks/VideoAdNetwork.h"
 #include "platform/core/World.h"
 
 namespace ads {

@@ -8,16 +8,16 @@
 #include "app/GameRegistry.h"
 #include "platform/Log.h"
 #include "platform/System.h"
-#include "platform/ads/AdNetworkSettings.h"
+#include "platform/adnetworks/AdNetworkSettings.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Offscreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/window/SdlSystemHost.h"
+#include "sdl/render/Offscreen.h"
+#include "sdl/window/SdlSystemHost.h"
 
 namespace app {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/Application.h"
 #include "app/WindowLoop.h"
 #include "platform/System.h"
-#include "platform/assets/PackageArchives.h"
-#include "platform/audio/Audio.h"
 #include "platform/driver/Driver.h"
+#include "sdl/assets/PackageArchives.h"
+#include "sdl/audio/Audio.h"
 
 namespace app {
 

@@ -12,12 +12,12 @@
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/Screenshot.h"
-#include "platform/render/UiRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/window/SdlKey.h"
+#include "sdl/render/Screenshot.h"
+#include "sdl/render/UiRenderer.h"
+#include "sdl/window/SdlKey.h"
 
 namespace app {
 

@@ -14,9 +14,9 @@
 #include "app/WindowLoop.h"
 #include "platform/Log.h"
 #include "platform/System.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
+#include "sdl/audio/Audio.h"
 
 namespace app {
 namespace {

@@ -15,7 +15,6 @@
 #include "app/GameWindow.h"
 #include "app/WindowLoop.h"
 #include "platform/Log.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
 #include "platform/prefs/AtomicFile.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
+#include "sdl/audio/Audio.h"
 
 namespace app {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/Log.h"
 #include "platform/System.h"
-#include "platform/assets/PackageArchives.h"
-#include "platform/assets/Resources.h"
+#include "sdl/assets/PackageArchives.h"
+#include "sdl/assets/Resources.h"
 
 namespace devscenes {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Archive.h"
+#include "sdl/assets/Archive.h"
 
 namespace devscenes {
 

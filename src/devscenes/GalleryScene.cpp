@@ -5,12 +5,12 @@
 
 #include "devscenes/GalleryBoard.h"
 #include "devscenes/GalleryWidgets.h"
+#include "game/screens/GameCanvasScaler.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "screens/GameCanvasScaler.h"
 #include "startup/scenes/SceneReferences.h"
 
 namespace devscenes {

@@ -1,7 +1,7 @@
 #pragma once
 // The rules' draws come from the game's one generator, in the order the rules make them.
-#include "game/rules/Draw.h"
 #include "platform/core/Random.h"
+#include "rules/Draw.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "game/rules/Solver.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
+#include "rules/Solver.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/QX03GameConfig.h"
 #include "game/QX03GamePanel.h"
 #include "platform/core/World.h"
+#include "vocabulary/QX03GameConfig.h"
 
 namespace game {
 

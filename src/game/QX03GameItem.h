@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/GameItemType_QX03.h"
 #include "game/QX03Manager.h"
-#include "game/rules/Lane.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
+#include "rules/Lane.h"
+#include "vocabulary/GameItemType_QX03.h"
 
 namespace game {
 

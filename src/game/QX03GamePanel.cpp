@@ -3,20 +3,20 @@
 
 #include <string>
 
-#include "game/BoardUnits.h"
 #include "game/GameDraw.h"
-#include "game/QX03GameConfig.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
+#include "game/screens/QX03MessageBox.h"
+#include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/GridLayout.h"
-#include "screens/QX03MessageBox.h"
-#include "screens/QX03NovicePanel.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03UseDataManager.h"
+#include "vocabulary/BoardUnits.h"
+#include "vocabulary/QX03GameConfig.h"
 
 namespace game {
 

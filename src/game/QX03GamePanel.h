@@ -16,14 +16,14 @@
 #include <optional>
 #include <vector>
 
-#include "game/GameDiff_QX03.h"
-#include "game/GameItemType_QX03.h"
 #include "game/QX03Manager.h"
-#include "game/rules/Board.h"
+#include "game/screens/QX03UIBase.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "screens/QX03UIBase.h"
+#include "rules/Board.h"
+#include "vocabulary/GameDiff_QX03.h"
+#include "vocabulary/GameItemType_QX03.h"
 
 namespace game {
 

@@ -3,16 +3,16 @@
 // of the customers) as the step's animations left them.
 #include <algorithm>
 
-#include "game/QX03GameConfig.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
 #include "game/QX03SavedGame.h"
+#include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
-#include "screens/QX03NovicePanel.h"
+#include "vocabulary/QX03GameConfig.h"
 
 namespace game {
 

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "game/QX03GameConfig.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
+#include "game/screens/QX03MessageBox.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
-#include "screens/QX03MessageBox.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "vocabulary/QX03GameConfig.h"
 
 namespace game {
 

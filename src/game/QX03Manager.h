@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/GameDiff_QX03.h"
-#include "game/GameItemType_QX03.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "vocabulary/GameDiff_QX03.h"
+#include "vocabulary/GameItemType_QX03.h"
 
 namespace screens {
 class QX03MessageBox;

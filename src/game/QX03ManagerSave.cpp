@@ -3,9 +3,9 @@
 #include "game/QX03Manager.h"
 #include "game/QX03SavedGame.h"
 #include "game/SavedGameFile.h"
-#include "screens/QX03ChooseDiffPanel.h"
-#include "screens/QX03NovicePanel.h"
-#include "screens/QX03StartPanel.h"
+#include "game/screens/QX03ChooseDiffPanel.h"
+#include "game/screens/QX03NovicePanel.h"
+#include "game/screens/QX03StartPanel.h"
 
 namespace game {
 

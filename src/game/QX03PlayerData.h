@@ -3,7 +3,7 @@
 // multiplier follow from the patience, five points per mood (rules::Mood, rules::Multiplier).
 #include <cstdint>
 
-#include "game/rules/Customer.h"
+#include "rules/Customer.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 
 #include "engine/io/FileManage.h"
 #include "engine/serializer/Serializer.h"
-#include "game/rules/Customer.h"
-#include "game/rules/Kinds.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/AtomicFile.h"
+#include "rules/Customer.h"
+#include "rules/Kinds.h"
 
 namespace game::SavedGameFile {
 

@@ -1,7 +1,7 @@
 #include "services/GameAudioSource.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "sdl/audio/AudioSource.h"
 
 namespace services {
 namespace {

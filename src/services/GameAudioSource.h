@@ -4,8 +4,8 @@
 // A channel that plays a clip once removes its own object when the clip is over.
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
+#include "sdl/audio/AudioClip.h"
 
 namespace services {
 

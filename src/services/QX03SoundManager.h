@@ -1,8 +1,8 @@
 #pragma once
 // The game's three sounds (music, button click, completion of a skewer) and the one sound
 // switch. The switch lives only in the preference store and is read again at every play.
-#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
+#include "sdl/audio/AudioSource.h"
 
 namespace services {
 

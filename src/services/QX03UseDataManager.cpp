@@ -1,8 +1,8 @@
 #include "services/QX03UseDataManager.h"
 
-#include "game/GameDiff_QX03.h"
 #include "platform/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "vocabulary/GameDiff_QX03.h"
 
 namespace services {
 

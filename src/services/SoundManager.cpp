@@ -1,8 +1,8 @@
 #include "services/SoundManager.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "sdl/audio/AudioSource.h"
 
 namespace services {
 namespace {

@@ -5,8 +5,8 @@
 // given to every channel it starts.
 #include <memory>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/core/SceneObject.h"
+#include "sdl/audio/AudioClip.h"
 #include "services/GameAudioSource.h"
 
 namespace services {

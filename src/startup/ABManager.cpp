@@ -5,8 +5,8 @@
 #include "engine/io/FileManage.h"
 #include "game/GameSprites.h"
 #include "platform/Log.h"
-#include "platform/assets/AtlasPage.h"
 #include "platform/core/World.h"
+#include "sdl/assets/AtlasPage.h"
 #include "startup/BuiltInSprites.h"
 
 namespace startup {

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/Archive.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "sdl/assets/Archive.h"
 
 namespace startup {
 

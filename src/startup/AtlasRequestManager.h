@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/assets/AtlasRequest.h"
 #include "platform/core/SceneObject.h"
+#include "sdl/assets/AtlasRequest.h"
 
 namespace startup {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/assets/AtlasPage.h"
-#include "platform/assets/Resources.h"
+#include "sdl/assets/AtlasPage.h"
+#include "sdl/assets/Resources.h"
 
 namespace startup::BuiltInSprites {
 namespace {

@@ -4,10 +4,10 @@
 #include "ads/ADButton.h"
 #include "ads/IAd.h"
 #include "game/QX03Manager.h"
+#include "game/screens/QX03MessageBox.h"
 #include "platform/System.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "screens/QX03MessageBox.h"
 
 namespace {
 using ads::AdShowResult;

@@ -5,7 +5,7 @@
 #include "ads/AdShowResult.h"
 #include "ads/AdsManager.h"
 #include "platform/System.h"
-#include "platform/ads/AdNetworkSettings.h"
+#include "platform/adnetworks/AdNetworkSettings.h"
 #include "support/WorldFixture.h"
 
 namespace ads_test {

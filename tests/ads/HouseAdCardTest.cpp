@@ -7,7 +7,7 @@
 
 #include "AdsFixture.h"
 #include "ads/AddAdProviders.h"
-#include "platform/ads/HouseAdCard.h"
+#include "platform/adnetworks/HouseAdCard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"

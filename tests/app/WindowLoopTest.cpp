@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "app/WindowLoop.h"
+#include "game/screens/GameCanvasScaler.h"
 #include "platform/ui/Button.h"
-#include "screens/GameCanvasScaler.h"
 #include "support/SdlTestSupport.h"
 
 using namespace platform;

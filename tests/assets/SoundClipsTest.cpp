@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "PackageFiles.h"
-#include "platform/audio/OggHeader.h"
+#include "sdl/audio/OggHeader.h"
 
 namespace {
 

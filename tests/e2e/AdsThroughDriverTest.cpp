@@ -7,7 +7,7 @@
 
 #include "app/GameRegistry.h"
 #include "game/support/GameFixture.h"
-#include "platform/ads/AdNetworkSettings.h"
+#include "platform/adnetworks/AdNetworkSettings.h"
 #include "platform/driver/Driver.h"
 
 namespace {

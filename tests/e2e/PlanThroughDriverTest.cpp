@@ -2,9 +2,9 @@
 // skewer on its last press and not before, on the board the driver reports.
 #include <sstream>
 
-#include "game/rules/Solver.h"
 #include "game/support/GameFixture.h"
 #include "platform/driver/Driver.h"
+#include "rules/Solver.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/GameDraw.h"
-#include "game/rules/Customer.h"
 #include "game/support/GameFixture.h"
+#include "rules/Customer.h"
 
 namespace {
 

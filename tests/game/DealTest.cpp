@@ -1,9 +1,9 @@
 // Board set-up: difficulty parameters, the three deals, cells, arrows and locks, score labels.
 #include <set>
 
-#include "game/BoardUnits.h"
 #include "game/support/GameFixture.h"
 #include "services/QX03UseDataManager.h"
+#include "vocabulary/BoardUnits.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // a game, then the ad button offers one more for a video; no plan in time keeps the hint.
 #include "game/QX03GameHint.h"
 #include "game/support/GameFixture.h"
-#include "platform/ads/AdNetworkSettings.h"
+#include "platform/adnetworks/AdNetworkSettings.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/util/SingleComponent.h"
-#include "game/GameDiff_QX03.h"
-#include "game/GameItemType_QX03.h"
-#include "game/QX03GameConfig.h"
 #include "game/QX03Manager.h"
-#include "screens/QX03UIBase.h"
+#include "game/screens/QX03UIBase.h"
 #include "support/WorldFixture.h"
+#include "vocabulary/GameDiff_QX03.h"
+#include "vocabulary/GameItemType_QX03.h"
+#include "vocabulary/QX03GameConfig.h"
 
 using namespace platform;
 

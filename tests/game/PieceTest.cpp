@@ -1,6 +1,6 @@
 // The ingredient piece: countdown, pulse, jump, nudge, shadow and the scroll request.
-#include "game/BoardUnits.h"
 #include "game/support/GameFixture.h"
+#include "vocabulary/BoardUnits.h"
 
 namespace {
 

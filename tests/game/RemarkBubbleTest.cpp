@@ -2,7 +2,7 @@
 // the game draws it (its own fonts), at a readable size.
 #include "game/QX03NPCManager.h"
 #include "game/support/GameFixture.h"
-#include "platform/render/LabelLayout.h"
+#include "sdl/render/LabelLayout.h"
 #include "support/GameFonts.h"
 
 namespace {

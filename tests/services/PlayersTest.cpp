@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animation.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "sdl/audio/Audio.h"
+#include "sdl/audio/AudioSource.h"
 #include "services/AnimationController.h"
 #include "services/SoundManager.h"
 #include "support/WorldFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/support/GameFixture.h"
-#include "platform/audio/Audio.h"
+#include "sdl/audio/Audio.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
 

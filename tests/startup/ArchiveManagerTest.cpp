@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/assets/AtlasRequest.h"
+#include "sdl/assets/AtlasRequest.h"
 #include "startup/ABManager.h"
 #include "startup/AtlasRequestManager.h"
 #include "startup/PackageFixture.h"

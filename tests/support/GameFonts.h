@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/assets/Archive.h"
-#include "platform/render/FontLibrary.h"
+#include "sdl/assets/Archive.h"
+#include "sdl/render/FontLibrary.h"
 
 namespace testing_support {
 

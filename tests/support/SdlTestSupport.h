@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/Archive.h"
-#include "platform/render/FontLibrary.h"
+#include "sdl/assets/Archive.h"
+#include "sdl/render/FontLibrary.h"
 #include "support/WorldFixture.h"
 
 namespace app_tests {

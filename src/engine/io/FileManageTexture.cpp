@@ -3,7 +3,7 @@
 #include "engine/io/FileManage.h"
 #include "engine/io/RawFile.h"
 #include "platform/Log.h"
-#include "platform/render/ImageDecode.h"
+#include "sdl/render/ImageDecode.h"
 
 namespace engine {
 namespace {

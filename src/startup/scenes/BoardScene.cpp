@@ -10,7 +10,6 @@
 
 #include "ads/ADButton.h"
 #include "game/BelowWindowMarkers.h"
-#include "game/BoardUnits.h"
 #include "game/HeldInputDimmer.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/GridLayout.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
+#include "vocabulary/BoardUnits.h"
 
 namespace startup {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/anim/Animation.h"
-#include "platform/assets/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "sdl/assets/Resources.h"
 #include "startup/ABManager.h"
 #include "startup/AtlasRequestManager.h"
 #include "startup/Logo.h"

@@ -7,14 +7,14 @@
 
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
+#include "game/screens/InvitingPulse.h"
+#include "game/screens/QX003ImageScale.h"
+#include "game/screens/QX03ChooseDiffPanel.h"
+#include "game/screens/QX03HelpPanel.h"
+#include "game/screens/QX03NovicePanel.h"
+#include "game/screens/QX03ResultPanel.h"
+#include "game/screens/QX03StartPanel.h"
 #include "platform/Log.h"
-#include "screens/InvitingPulse.h"
-#include "screens/QX003ImageScale.h"
-#include "screens/QX03ChooseDiffPanel.h"
-#include "screens/QX03HelpPanel.h"
-#include "screens/QX03NovicePanel.h"
-#include "screens/QX03ResultPanel.h"
-#include "screens/QX03StartPanel.h"
 #include "startup/scenes/SceneKit.h"
 
 namespace startup {

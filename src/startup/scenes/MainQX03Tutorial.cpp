@@ -14,13 +14,13 @@
 #include <optional>
 #include <string>
 
-#include "game/BoardUnits.h"
 #include "game/QX03GamePanel.h"
-#include "screens/QX003ImageScale.h"
-#include "screens/QX003ImageYOYO.h"
-#include "screens/QX03NovicePanel.h"
+#include "game/screens/QX003ImageScale.h"
+#include "game/screens/QX003ImageYOYO.h"
+#include "game/screens/QX03NovicePanel.h"
 #include "startup/scenes/MainQX03Panels.h"
 #include "startup/scenes/SceneKit.h"
+#include "vocabulary/BoardUnits.h"
 
 namespace startup {
 

@@ -1,6 +1,6 @@
 // The shared dialog: a cover over the whole screen, a framed card, the message, and either OK
 // or confirm and cancel.
-#include "screens/QX03MessageBox.h"
+#include "game/screens/QX03MessageBox.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
 

@@ -11,14 +11,17 @@
 #include <string>
 
 #include "app/GameRegistry.h"
-#include "game/BoardUnits.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "game/screens/QX03MessageBox.h"
+#include "game/screens/QX03NovicePanel.h"
+#include "game/screens/QX03ResultPanel.h"
+#include "game/screens/QX03StartPanel.h"
 #include "platform/Log.h"
 #include "platform/System.h"
-#include "platform/ads/AdNetworkSettings.h"
+#include "platform/adnetworks/AdNetworkSettings.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -26,11 +29,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "screens/QX03MessageBox.h"
-#include "screens/QX03NovicePanel.h"
-#include "screens/QX03ResultPanel.h"
-#include "screens/QX03StartPanel.h"
 #include "support/WorldFixture.h"
+#include "vocabulary/BoardUnits.h"
 
 namespace gametest {
 

@@ -1,0 +1,31 @@
+#include "game/screens/QX03ChooseDiffPanel.h"
+
+#include "game/QX03Manager.h"
+#include "platform/Log.h"
+#include "services/QX03SoundManager.h"
+#include "services/QX03UseDataManager.h"
+
+namespace screens {
+
+void QX03ChooseDiffPanel::OnShow() {
+  QX03UIBase::OnShow();
+  using services::QX03UseDataManager;
+  const int unlocked = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
+  for (size_t i = 0; i < itemList.size(); ++i) {
+    QX03ChooseDiffItem* item = itemList[i].get();
+    item->SetScore(QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(item->diff)));
+    // Easy is always open, whatever the stored index says.
+    item->SetOpenState(i == 0 || unlocked >= static_cast<int>(i));
+  }
+}
+
+void QX03ChooseDiffPanel::OnCloseBtn() {
+  OnHide();
+  services::PlayButtonClick();
+  if (auto* hub = game::Hub())
+    hub->OnBackHomePage();
+  else
+    platform::Log::Error("QX03ChooseDiffPanel: no game manager to go home with");
+}
+
+}  // namespace screens

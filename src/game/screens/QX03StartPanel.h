@@ -1,0 +1,40 @@
+#pragma once
+// The start screen: the title in the device's language, the start and help buttons, the pair of
+// sound buttons (the one shown tells whether sound is on) and the setting button. Every return
+// to it reads the sound switch again and restarts the music at the switch's volume. When a game
+// in progress is saved, a Continue button above Start opens it again.
+#include "game/screens/QX03UIBase.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+
+namespace screens {
+
+class QX03StartPanel : public Panel<QX03StartPanel> {
+ public:
+  platform::Ref<platform::Label> sLabel;        // caption of the start button
+  platform::Ref<platform::Button> continueBtn;  // shown while a saved game can be continued
+  platform::Ref<platform::Label> cLabel;        // its caption
+  platform::Ref<platform::Button> sOnBtn;       // shown while sound is on; turns it off
+  platform::Ref<platform::Button> sOffBtn;      // shown while sound is off; turns it on
+  platform::Ref<platform::Image> titleCh;
+  platform::Ref<platform::Image> titleEn;
+
+  void OnStart() override { OnShow(); }
+  // Activates the panel, shows the sound button that matches the stored switch, starts the
+  // music and picks the title of the device's language.
+  void OnShow() override;
+  void InitLanguage() override;
+
+  void OnStartBtnEvent();
+  void OnContinueBtnEvent();
+  void OnHelpBtnEvent();
+  void OnSoundOnBtnEvent();
+  void OnSoundOffBtnEvent();
+  // The developer's diagnostic only: no click, no screen change.
+  void OnSettingBtnEvent();
+
+ private:
+  void ShowSoundButtons(bool soundOn);
+};
+
+}  // namespace screens

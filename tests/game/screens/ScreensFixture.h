@@ -1,0 +1,100 @@
+#pragma once
+// The game scene for each test, driven the way a player or the automation driver does: clean
+// world, private data folder, a chosen language, fixed seed, quiet log. `Run` executes driver
+// commands, `State` reads the driver's `state` answer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/GameRegistry.h"
+#include "game/QX03GameItem.h"
+#include "game/QX03GamePanel.h"
+#include "game/QX03Manager.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/driver/Driver.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "support/WorldFixture.h"
+#include "vocabulary/BoardUnits.h"
+
+namespace screenstest {
+
+using json = nlohmann::json;
+
+class ScreensTest : public testing_support::WorldTest {
+ protected:
+  // The language the device reports for the test; English unless a test sets another first.
+  std::string lang = "en";
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    Launch();
+  }
+
+  // A fresh start of the program on the same data folder: the store is read again from disk.
+  void Launch() {
+    StartFresh();
+    platform::System::SetLanguageOverride(lang);
+    platform::Random::Seed(2024);
+    app::RegisterGame();
+    platform::World::Get().LoadScene("MainQX03");
+    Run("frames 2");
+  }
+
+  void Run(const std::string& commands) {
+    std::istringstream lines(commands);
+    for (std::string line; std::getline(lines, line);) {
+      out_.str("");
+      ASSERT_TRUE(driver_.Execute(line, out_)) << line << ": " << out_.str();
+    }
+  }
+  json State() {
+    out_.str("");
+    driver_.Execute("state", out_);
+    return json::parse(out_.str());
+  }
+
+  static game::QX03Manager* hub() { return game::QX03Manager::Instance(); }
+  static game::QX03GamePanel* board() { return hub()->gamePanel.get(); }
+
+  // Puts every lane in use on one row with a countdown of at least two, as if dealt so: the
+  // next press of Next makes a skewer.
+  static void DealALine(int row = 2) {
+    auto& items = board()->itemList;
+    for (size_t lane = 0; lane < items.size(); ++lane) {
+      const auto kind = game::GameItemType_QX03::Type03;  // four rows a jump
+      items[lane]->Init(kind, {game::board::Cell(static_cast<int>(lane), row).x,
+                               game::board::Cell(static_cast<int>(lane), row).y, 0});
+      board()->resultItemList[lane] = kind;
+    }
+  }
+  // Runs until the board takes presses again (at most `limit` seconds of game time).
+  void Settle(double limit = 15) {
+    const double until = platform::Time::timeAsDouble() + limit;
+    while (hub()->moveItemNum != 0 && platform::Time::timeAsDouble() < until) Run("frames 1");
+  }
+  // Serves the customer at the counter with a skewer and waits for the next one (or the end).
+  void ServeOne() {
+    DealALine();
+    Run("press Next\nwait 0.1");
+    Settle();
+    Run("wait 0.5");
+    Settle();
+  }
+
+ private:
+  platform::Driver driver_{[] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); }};
+  std::ostringstream out_;
+};
+
+}  // namespace screenstest
