@@ -128,6 +128,22 @@
     },
   };
 
+  // Emscripten 3.1.6's FS.rename keeps the file it replaces in its table of names, so removing
+  // the new file uncovers the replaced one: a saved game written twice and then dropped would
+  // still be found. The replaced file leaves the table, as later Emscripten versions do.
+  function fixRename() {
+    const FS = Module.FS;
+    const rename = FS.rename;
+    FS.rename = function (from, to) {
+      let replaced = null;
+      try {
+        replaced = FS.lookupPath(to).node;
+      } catch (error) {}
+      rename.call(FS, from, to);
+      if (replaced && FS.lookupPath(to).node !== replaced) FS.hashRemoveNode(replaced);
+    };
+  }
+
   function mountStore() {
     const FS = Module.FS;
     FS.mkdir(DATA);
@@ -232,6 +248,7 @@
         return;
       }
       const reg = updates.registration;
+      if (!reg) return;  // a browser that refuses workers without saying so
       tell({ type: 'started', version: build.version });
       const consider = (worker) => worker && worker.state === 'installed' && updates.offer(worker);
       consider(reg.waiting);
@@ -314,7 +331,7 @@
   window.Module = {
     canvas,
     arguments: optionArguments().concat(['--package-dir', PACKAGE, '--data-dir', DATA]),
-    preRun: [mountStore, fetchPackage],
+    preRun: [fixRename, mountStore, fetchPackage],
     instantiateWasm,
     locateFile: (path) => build.files[path] || path,
     skewersStore: store,

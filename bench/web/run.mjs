@@ -1,6 +1,10 @@
 // The web page's figures, beside the desktop build's where they compare, in one run:
-//   page weight   bytes on the wire with gzip, by file of build-web/site/
-//   start-up      navigation to the first splash frame, and to the interactive start screen
+//   page weight   bytes on the wire with gzip and with brotli, by file of build-web/site/ (the
+//                 archives are zip files: a host sends them as they are)
+//   start-up      navigation to the first splash frame, and to the interactive start screen:
+//                 unthrottled with an empty cache, and with the CPU slowed 4 times and a "fast 3G"
+//                 network (CDP) on a first visit and on a visit after it (the offline copy)
+//   still screens frames drawn in 10 s on the start screen, the difficulty selection and help
 //   busiest board the time a drawn frame takes (events, the game's frame, drawing, presenting)
 //                 on a seeded Hard (Endless) board, in headless chromium (SwiftShader WebGL)
 //                 and in the desktop window under Xvfb (Mesa's software OpenGL)
@@ -10,7 +14,7 @@ import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { PHONE, SITE, launchBrowser, openGame, run, serveSite, state, until } from '../../web/tests/harness.mjs';
 
 const ROOT = fileURLToPath(new URL('../../', import.meta.url));
@@ -25,24 +29,69 @@ function pageWeight() {
   const walk = (dir) => readdirSync(dir).forEach((name) => {
     const path = join(dir, name);
     if (statSync(path).isDirectory()) walk(path);
-    else files.push({ file: relative(SITE, path), raw: statSync(path).size, gzip: gzipSync(readFileSync(path)).length });
+    else {
+      const bytes = readFileSync(path);
+      const packed = /^(font|gameatlas|sound|mainqx03)\./.test(name) || name.endsWith('.png');
+      const brotli = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+      files.push({ file: relative(SITE, path), raw: bytes.length, gzip: packed ? bytes.length : gzipSync(bytes, { level: 9 }).length,
+                   brotli: packed ? bytes.length : brotli });
+    }
   });
   walk(SITE);
   return files.sort((a, b) => b.gzip - a.gzip);
 }
 
-async function startUp(browser, server, runs) {
+// Chrome DevTools' "Fast 3G": 562.5 ms round trip, 180 kB/s down, 84 kB/s up.
+const FAST_3G = { offline: false, latency: 562.5, downloadThroughput: 180000, uploadThroughput: 84375 };
+async function throttle(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', FAST_3G);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function visit(context, server, prepare) {
+  const page = await openGame(context, `${server.url}?seed=7&lang=en`, prepare);
+  await until(page, (s) => s.scene === 'MainQX03' && s.panels && s.panels.start, 'the start screen', 60000);
+  const interactive = await page.evaluate(() => performance.now());
+  const splash = await page.evaluate(() => Module.skewersFirstFrameAt);
+  return { page, splash, interactive };
+}
+
+// kind: 'plain' (no throttling, no offline copy), 'first' or 'again' (throttled).
+async function startUp(browser, server, runs, kind) {
   const figures = [];
   for (let i = 0; i < runs; ++i) {
-    const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
-    const page = await openGame(context, `${server.url}?seed=7&lang=en`);
-    const splash = await page.evaluate(() => Module.skewersFirstFrameAt);
-    await until(page, (s) => s.scene === 'MainQX03' && s.panels && s.panels.start, 'the start screen');
-    const interactive = await page.evaluate(() => performance.now());
-    figures.push({ splash, interactive });
+    const context = await browser.newContext({ ...PHONE, serviceWorkers: kind === 'plain' ? 'block' : 'allow' });
+    let seen = await visit(context, server, kind === 'plain' ? null : throttle);
+    if (kind === 'again') {
+      await seen.page.evaluate(() => navigator.serviceWorker.ready);
+      await seen.page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 60000 });
+      await seen.page.close();
+      seen = await visit(context, server, throttle);
+    }
+    figures.push(seen);
     await context.close();
   }
   return { splash: median(figures.map((f) => f.splash)), interactive: median(figures.map((f) => f.interactive)) };
+}
+
+// Frames drawn in 10 s of each still screen, after its entrance has played.
+async function stillScreens(browser, server) {
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  const page = await openGame(context, `${server.url}?seed=7&lang=en`);
+  await until(page, (s) => s.scene === 'MainQX03' && s.panels && s.panels.start, 'the start screen');
+  const screens = [['start screen', []], ['difficulty selection', ['press Start']], ['help', ['press ChooseClose', 'press Help']]];
+  const figures = {};
+  for (const [name, commands] of screens) {
+    for (const command of commands) await run(page, command), await sleep(1000);
+    await sleep(4000);
+    const before = (await state(page)).window.drawnFrames;
+    await sleep(10000);
+    figures[name] = (await state(page)).window.drawnFrames - before;
+  }
+  await context.close();
+  return figures;
 }
 
 // Plays onto the busiest board and reads the window's recent drawn-frame times from `state`.
@@ -86,16 +135,23 @@ async function boardOnDesktop() {
 const weight = pageWeight();
 const server = await serveSite();
 const browser = await launchBrowser();
-const start = await startUp(browser, server, 3);
+const start = await startUp(browser, server, 3, 'plain');
+const first3g = await startUp(browser, server, 3, 'first');
+const again3g = await startUp(browser, server, 3, 'again');
+const still = await stillScreens(browser, server);
 const web = await boardInBrowser(browser, server);
 await browser.close();
 server.close();
 const desktop = await boardOnDesktop();
 
-console.log('page weight (gzip), by file:');
-for (const f of weight) console.log(`  ${f.file.padEnd(36)} ${kb(f.gzip).padStart(11)}  (raw ${kb(f.raw)})`);
-console.log(`  ${'total'.padEnd(36)} ${kb(weight.reduce((n, f) => n + f.gzip, 0)).padStart(11)}  (raw ${kb(weight.reduce((n, f) => n + f.raw, 0))})`);
-console.log(`navigation -> first splash frame:        ${start.splash.toFixed(0)} ms (median of 3, no cache)`);
-console.log(`navigation -> interactive start screen:  ${start.interactive.toFixed(0)} ms`);
+const sum = (key) => weight.reduce((n, f) => n + f[key], 0);
+console.log('page weight, by file:                      gzip       brotli          raw');
+for (const f of weight) console.log(`  ${f.file.padEnd(36)} ${kb(f.gzip).padStart(11)} ${kb(f.brotli).padStart(11)} ${kb(f.raw).padStart(12)}`);
+console.log(`  ${'total'.padEnd(36)} ${kb(sum('gzip')).padStart(11)} ${kb(sum('brotli')).padStart(11)} ${kb(sum('raw')).padStart(12)}`);
+const times = (t) => `first splash frame ${t.splash.toFixed(0)} ms, interactive start screen ${t.interactive.toFixed(0)} ms`;
+console.log(`start-up, no throttling, empty cache:       ${times(start)} (medians of 3)`);
+console.log(`start-up, CPU x4 + fast 3G, first visit:    ${times(first3g)}`);
+console.log(`start-up, CPU x4 + fast 3G, next visit:     ${times(again3g)}`);
+console.log(`frames drawn in 10 s: ${Object.entries(still).map(([n, f]) => `${n} ${f}`).join(', ')}`);
 console.log(`busiest board (Hard Endless), drawn frame: browser ${web.meanMs.toFixed(2)} ms mean / ${web.maxMs.toFixed(2)} ms max` +
             ` (${web.count} frames); desktop window ${desktop.meanMs.toFixed(2)} ms / ${desktop.maxMs.toFixed(2)} ms (${desktop.count})`);

@@ -26,8 +26,10 @@ export async function launchBrowser(extra = []) {
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Opens the page and waits until the game runs its frame loop; collects console errors.
-export async function openGame(context, url) {
+// `prepare(page)` runs before the page loads (say, to throttle it).
+export async function openGame(context, url, prepare = null) {
   const page = await context.newPage();
+  if (prepare) await prepare(page);
   page.errors = [];
   page.console = [];
   page.on('console', (m) => {
