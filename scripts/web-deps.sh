@@ -18,7 +18,7 @@ pinned=(
   libsdl2-mixer=2.6.2+dfsg-2
   libsdl2-image=2.6.3+dfsg-1
 )
-recipe="recipe 3"
+recipe="recipe 4"
 # Built for size, as LLVM bitcode so the game's link optimises across them (SKEWERS_WEB_DEPS_CFLAGS
 # overrides this for measuring; the flags are part of the cache key).
 cflags=${SKEWERS_WEB_DEPS_CFLAGS:--Oz -flto}
@@ -126,7 +126,19 @@ if ! built zlib; then
 fi
 zlib=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include")
 
-# freetype with our zlib (its own copy would clash with libzip's at link time).
+# freetype with our zlib (its own copy would clash with libzip's at link time), and only the
+# modules the game's two faces need (OpenType CFF and TrueType, smooth rendering, the
+# auto-hinter): the bitmap and Type 1 formats would add 60 kB to the page.
+cat >"$(src freetype-)/include/freetype/config/ftmodule.h" <<'EOF2'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF2
 emcmake_build freetype "$(src freetype-)" "${zlib[@]}" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
   -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=TRUE
 
@@ -136,7 +148,11 @@ emcmake_build libzip "$(src libzip-)" "${zlib[@]}" -DENABLE_COMMONCRYPTO=OFF -DE
   -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF \
   -DBUILD_DOC=OFF -DSIZEOF_OFF_T=8 -DHAVE_SIZEOF_OFF_T=TRUE -DSIZEOF_SIZE_T=4 -DHAVE_SIZEOF_SIZE_T=TRUE
 
-emcmake_build sdl2 "$(src libsdl2-2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# SDL without its software renderer, YUV and the specialised blitters (SDL_LEAN_AND_MEAN): the
+# page draws through WebGL only (it says so when there is none), and the few surface copies the
+# game makes (text, image formats) take SDL's general blitter. A third of SDL's weight in the page.
+emcmake_build sdl2 "$(src libsdl2-2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  -DCMAKE_C_FLAGS="-DSDL_LEAN_AND_MEAN=1"
 sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 emcmake_build sdl2-ttf "$(src libsdl2-ttf-)" "${sdl[@]}" -DFreetype_DIR="$prefix/lib/cmake/freetype" \
   -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF

@@ -67,6 +67,9 @@ let page = read('index.html').toString();
 for (const [name, hashed] of Object.entries(files)) page = page.replaceAll(`"${name}"`, `"${hashed}"`);
 page = page.replace('/* build */ null', JSON.stringify(build));
 writeFileSync(join(site, 'index.html'), page);
-const worker = read('sw.js').toString().replace('/* build */ null', JSON.stringify({ version, files: ['./', ...urls] }));
+// The offline copy holds what the game needs to start; the icons are the browser's to fetch when
+// it shows or installs the page (a home screen keeps its own copy).
+const offline = ['./', ...urls.filter((url) => !url.startsWith('icons/'))];
+const worker = read('sw.js').toString().replace('/* build */ null', JSON.stringify({ version, files: offline }));
 writeFileSync(join(site, 'sw.js'), worker);
 console.error(`web: assembled ${site} (version ${version}, ${urls.length + 2} files)`);

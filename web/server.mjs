@@ -23,6 +23,13 @@ export function recommendedHeaders(path) {
   return { 'cache-control': revalidated ? 'no-cache' : 'public, max-age=31536000, immutable' };
 }
 
+const packed = new Map();  // file and time -> its gzip, made once
+function gzipOnce(file, info, body) {
+  const key = `${file}:${info.mtimeMs}`;
+  if (!packed.has(key)) packed.set(key, gzipSync(body, { level: 9 }));
+  return packed.get(key);
+}
+
 export async function serveSite(root, { port = 0, headers = recommendedHeaders, gzip = true } = {}) {
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://x');
@@ -41,7 +48,7 @@ export async function serveSite(root, { port = 0, headers = recommendedHeaders, 
         return;
       }
       if (gzip && COMPRESSIBLE.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        body = gzipSync(body, { level: 9 });
+        body = gzipOnce(file, info, body);
         head['content-encoding'] = 'gzip';
         head.vary = 'Accept-Encoding';
       }

@@ -8,7 +8,9 @@
 //   busiest board the time a drawn frame takes (events, the game's frame, drawing, presenting)
 //                 on a seeded Hard (Endless) board, in headless chromium (SwiftShader WebGL)
 //                 and in the desktop window under Xvfb (Mesa's software OpenGL)
-// Run after scripts/web.sh and the desktop build:  node bench/web/run.mjs
+// Run after scripts/web.sh and the desktop build:  node bench/web/run.mjs [--site DIR] [--quick]
+// (--quick: the weight, and the busiest board in the browser with the memory it took, three
+// times; for comparing builds made with other settings, assembled into DIR)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -24,6 +26,10 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const kb = (n) => `${(n / 1024).toFixed(1)} KiB`;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
+const args = process.argv.slice(2);
+const site = args.includes('--site') ? args[args.indexOf('--site') + 1] : SITE;
+const quick = args.includes('--quick');
+
 function pageWeight() {
   const files = [];
   const walk = (dir) => readdirSync(dir).forEach((name) => {
@@ -33,11 +39,11 @@ function pageWeight() {
       const bytes = readFileSync(path);
       const packed = /^(font|gameatlas|sound|mainqx03)\./.test(name) || name.endsWith('.png');
       const brotli = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-      files.push({ file: relative(SITE, path), raw: bytes.length, gzip: packed ? bytes.length : gzipSync(bytes, { level: 9 }).length,
+      files.push({ file: relative(site, path), raw: bytes.length, gzip: packed ? bytes.length : gzipSync(bytes, { level: 9 }).length,
                    brotli: packed ? bytes.length : brotli });
     }
   });
-  walk(SITE);
+  walk(site);
   return files.sort((a, b) => b.gzip - a.gzip);
 }
 
@@ -108,8 +114,9 @@ async function boardInBrowser(browser, server) {
   for (const command of BOARD) await run(page, command), await sleep(500);
   await sleep(3000);
   const s = await state(page);
+  const memory = await page.evaluate(() => Module.HEAP8.length);
   await context.close();
-  return s.window.recentDrawnSteps;
+  return { ...s.window.recentDrawnSteps, memory };
 }
 
 async function boardOnDesktop() {
@@ -133,8 +140,21 @@ async function boardOnDesktop() {
 }
 
 const weight = pageWeight();
-const server = await serveSite();
+const server = await serveSite({ root: site });
 const browser = await launchBrowser();
+const sum = (key) => weight.reduce((n, f) => n + f[key], 0);
+const report = (name, b) => `${name} ${b.meanMs.toFixed(2)} ms mean / ${b.maxMs.toFixed(2)} ms max (${b.count} frames)`;
+if (quick) {
+  const wasm = weight.find((f) => f.file.endsWith('.wasm'));
+  console.log(`wasm ${kb(wasm.raw)} (gzip ${kb(wasm.gzip)}); page ${kb(sum('gzip'))} gzip, ${kb(sum('raw'))} raw`);
+  for (let i = 0; i < 3; ++i) {
+    const b = await boardInBrowser(browser, server);
+    console.log(`${report('busiest board:', b)}; memory ${(b.memory / 1048576).toFixed(0)} MiB`);
+  }
+  await browser.close();
+  server.close();
+  process.exit(0);
+}
 const start = await startUp(browser, server, 3, 'plain');
 const first3g = await startUp(browser, server, 3, 'first');
 const again3g = await startUp(browser, server, 3, 'again');
@@ -144,7 +164,6 @@ await browser.close();
 server.close();
 const desktop = await boardOnDesktop();
 
-const sum = (key) => weight.reduce((n, f) => n + f[key], 0);
 console.log('page weight, by file:                      gzip       brotli          raw');
 for (const f of weight) console.log(`  ${f.file.padEnd(36)} ${kb(f.gzip).padStart(11)} ${kb(f.brotli).padStart(11)} ${kb(f.raw).padStart(12)}`);
 console.log(`  ${'total'.padEnd(36)} ${kb(sum('gzip')).padStart(11)} ${kb(sum('brotli')).padStart(11)} ${kb(sum('raw')).padStart(12)}`);
@@ -153,5 +172,4 @@ console.log(`start-up, no throttling, empty cache:       ${times(start)} (median
 console.log(`start-up, CPU x4 + fast 3G, first visit:    ${times(first3g)}`);
 console.log(`start-up, CPU x4 + fast 3G, next visit:     ${times(again3g)}`);
 console.log(`frames drawn in 10 s: ${Object.entries(still).map(([n, f]) => `${n} ${f}`).join(', ')}`);
-console.log(`busiest board (Hard Endless), drawn frame: browser ${web.meanMs.toFixed(2)} ms mean / ${web.maxMs.toFixed(2)} ms max` +
-            ` (${web.count} frames); desktop window ${desktop.meanMs.toFixed(2)} ms / ${desktop.maxMs.toFixed(2)} ms (${desktop.count})`);
+console.log(`busiest board (Hard Endless), drawn frame: ${report('browser', web)}, memory ${(web.memory / 1048576).toFixed(0)} MiB; ${report('desktop window', desktop)}`);
