@@ -18,7 +18,7 @@ pinned=(
   libsdl2-mixer=2.6.2+dfsg-2
   libsdl2-image=2.6.3+dfsg-1
 )
-recipe="recipe 4"
+recipe="recipe 5"
 # Built for size, as LLVM bitcode so the game's link optimises across them (SKEWERS_WEB_DEPS_CFLAGS
 # overrides this for measuring; the flags are part of the cache key).
 cflags=${SKEWERS_WEB_DEPS_CFLAGS:--Oz -flto}
@@ -127,8 +127,9 @@ fi
 zlib=(-DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include")
 
 # freetype with our zlib (its own copy would clash with libzip's at link time), and only the
-# modules the game's two faces need (OpenType CFF and TrueType, smooth rendering, the
-# auto-hinter): the bitmap and Type 1 formats would add 60 kB to the page.
+# modules the game's two faces need (OpenType CFF and TrueType, smooth rendering, and the
+# auto-hinter, which draws the Latin face's light hinting as on the desktop): the bitmap and
+# Type 1 formats would add 60 kB to the page.
 cat >"$(src freetype-)/include/freetype/config/ftmodule.h" <<'EOF2'
 FT_USE_MODULE( FT_Module_Class, autofit_module_class )
 FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
@@ -151,7 +152,9 @@ emcmake_build libzip "$(src libzip-)" "${zlib[@]}" -DENABLE_COMMONCRYPTO=OFF -DE
 # SDL without its software renderer, YUV and the specialised blitters (SDL_LEAN_AND_MEAN): the
 # page draws through WebGL only (it says so when there is none), and the few surface copies the
 # game makes (text, image formats) take SDL's general blitter. A third of SDL's weight in the page.
-emcmake_build sdl2 "$(src libsdl2-2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+# SDL's own text conversion (UTF-8, UTF-16, UCS-4) instead of the C library's iconv, whose tables
+# of East Asian legacy encodings would add 170 kB.
+emcmake_build sdl2 "$(src libsdl2-2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_SYSTEM_ICONV=OFF \
   -DCMAKE_C_FLAGS="-DSDL_LEAN_AND_MEAN=1"
 sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 emcmake_build sdl2-ttf "$(src libsdl2-ttf-)" "${sdl[@]}" -DFreetype_DIR="$prefix/lib/cmake/freetype" \
