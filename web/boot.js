@@ -91,9 +91,12 @@
   // The offline copy of this build: the page keeps each file it fetches as it arrives, so the
   // service worker, registered once the game runs, finds them there and downloads nothing again.
   const offlineCache = self.caches && location.protocol !== 'file:' ? caches.open(`skewers-${build.version}`) : null;
+  // Every file is asked for at once, when the page starts: the runtime would ask for the package
+  // only once the wasm is compiled, a wait a slow network feels.
+  const fetching = {};
   function fetchOnce(name) {
     const url = build.files[name];
-    return fetch(url).then((response) => {
+    fetching[name] = fetching[name] || fetch(url).then((response) => {
       if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
       if (offlineCache) {
         const copy = response.clone();
@@ -101,6 +104,7 @@
       }
       return response;
     });
+    return fetching[name];
   }
 
   // The saved data: IndexedDB mirrored into the data folder at start and written back after
@@ -359,4 +363,5 @@
       document.body.appendChild(script);
     })
     .catch((error) => show(words().noFile('skewers.js', error.message)));
+  for (const name of ['skewers.wasm', ...build.package]) fetchOnce(name).catch(() => {});  // reported where used
 })();
