@@ -112,10 +112,11 @@
   // anything.
   const store = {
     usable: false,
+    held: true,  // false in a tab that another tab's lock keeps from saving
     busy: false,
     again: false,
     flush() {
-      if (!store.usable) return;
+      if (!store.usable || !store.held) return;
       if (store.busy) {
         store.again = true;
         return;
@@ -146,6 +147,21 @@
       rename.call(FS, from, to);
       if (replaced && FS.lookupPath(to).node !== replaced) FS.hashRemoveNode(replaced);
     };
+  }
+
+  // One tab at a time keeps the saved data. The first takes a Web Lock for as long as it is open;
+  // a later tab plays without saving (the game reads Module.skewersDataLock and tells the
+  // player) and never writes the store back, which would put what it read at start over what the
+  // first tab saved since. Without Web Locks every tab saves, as before.
+  function lockData() {
+    if (!navigator.locks) return;
+    Module.addRunDependency('data-lock');
+    navigator.locks.request('skewers-saved-data', { ifAvailable: true }, (lock) => {
+      Module.skewersDataLock = lock ? 'held' : 'in-use';
+      store.held = Boolean(lock);
+      Module.removeRunDependency('data-lock');
+      return lock ? new Promise(() => {}) : undefined;  // a held lock goes when the tab closes
+    });
   }
 
   function mountStore() {
@@ -335,7 +351,7 @@
   window.Module = {
     canvas,
     arguments: optionArguments().concat(['--package-dir', PACKAGE, '--data-dir', DATA]),
-    preRun: [fixRename, mountStore, fetchPackage],
+    preRun: [fixRename, lockData, mountStore, fetchPackage],
     instantiateWasm,
     locateFile: (path) => build.files[path] || path,
     skewersStore: store,

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/GameRegistry.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
+#include "platform/files/DataFolderLock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -33,6 +35,10 @@ std::vector<StartupCheck>& Checks() {
 int RunHeadless(const Options& options) {
   auto frame = [] { platform::World::Get().Frame(platform::Time::kHeadlessDeltaTime); };
   platform::Driver driver(frame);
+  if (options.replay) {
+    std::istringstream in("replay " + *options.replay + "\nstate\nquit\n");
+    return driver.Run(in, std::cout);
+  }
   if (!options.script) {
     // Without a script a headless run has nothing to wait for: one frame proves it starts.
     frame();
@@ -56,6 +62,8 @@ void ApplyOptions(const Options& o) {
   platform::System::SetOfflineOverride(o.offline ? std::optional<bool>(true) : std::nullopt);
   platform::System::SetPersistentDataPathOverride(o.dataDir);
   platform::System::SetStreamingAssetsPathOverride(o.packageDir);
+  // Before anything reads or writes there: a second copy on the same folder must not save.
+  platform::StartUsingDataFolder(platform::System::PersistentDataPath());
   platform::PlayerPrefs::Reload();
   platform::adnet::SetAdNetworkMode(o.ads);
   if (o.seed)
@@ -102,7 +110,12 @@ int Run(int argc, char** argv) {
   world.inputPhase = [] { platform::EventSystem::Get().ProcessInput(); };
   int status;
   if (options.headless || !TheWindowLoop()) {
-    platform::Screen::Set(1080, 1920);
+    // The reference screen, unless a size was asked for: a headless run then lays the game out
+    // as a window of that size would (the driver's dump tells its rects).
+    if (options.windowGiven)
+      platform::Screen::Set(options.windowW, options.windowH);
+    else
+      platform::Screen::Set(1080, 1920);
     std::optional<platform::OffscreenScreenshots> offscreen;
     if (options.offscreen) offscreen.emplace();
     world.LoadScene(scene);

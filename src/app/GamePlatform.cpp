@@ -4,12 +4,14 @@
 #include "platform/driver/Driver.h"
 #include "sdl/assets/PackageArchives.h"
 #include "sdl/audio/Audio.h"
+#include "sdl/render/LabelLayout.h"
 
 namespace app {
 
 void InstallGamePlatform() {
   static const bool installed = [] {
     SetWindowLoop(RunWindowLoop);
+    platform::InstallLabelFit();  // the driver's dump tells the size labels are drawn at
     AddStartupCheck([](const Options&, std::string& message) {
       return platform::CheckPackageArchives(platform::System::StreamingAssetsPath(), &message);
     });

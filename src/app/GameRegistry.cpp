@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "startup/DriverStateFields.h"
 #include "startup/Main.h"
+#include "startup/ReplayCommand.h"
 #include "startup/scenes/BootScene.h"
 #include "startup/scenes/MainQX03Scene.h"
 
@@ -15,6 +16,7 @@ void RegisterGame() {
   World::RegisterScene(startup::Main::kGameScene, startup::BuildMainQX03);
   World::RegisterScene(devscenes::kGalleryScene, devscenes::BuildGallery);
   startup::RegisterDriverStateFields();
+  startup::RegisterReplayCommand();
 }
 
 }  // namespace app

@@ -224,7 +224,7 @@ void GameWindow::PumpEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym));
+        if (!e.key.repeat) events.QueueKey(platform::KeyFromSdl(e.key.keysym.sym, e.key.keysym.mod));
         break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND: SetInBackground(true); break;

@@ -15,6 +15,7 @@ const char* UsageText() {
   return "Usage: skewers [options]\n"
          "  --headless            no window and no sound device; 1/60 s per frame\n"
          "  --script FILE         run driver commands from FILE (- = standard input)\n"
+         "  --replay FILE         play a recorded game to its end headless, print its state\n"
          "  --render offscreen    draw into an offscreen surface (headless screenshots)\n"
          "  --scene NAME          the first scene to load (default: the boot scene)\n"
          "  --seed N              seed of the random generator\n"
@@ -61,6 +62,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (v.empty() || (v != "-" && std::filesystem::is_directory(v, ec)))
         return error = "--script needs a file of commands (or - for standard input)", false;
       o.script = v;
+    } else if (arg == "--replay") {
+      if (!next(v)) return false;
+      if (v.empty()) return error = "--replay needs a game record file", false;
+      o.replay = v;
+      o.headless = true;
     } else if (arg == "--scene") {
       if (!next(v)) return false;
       o.scene = v;
@@ -103,6 +109,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
           h > kMaxWindowSide)
         return error = "--window needs WxH, e.g. 540x960", false;
       o.windowW = w, o.windowH = h;
+      o.windowGiven = true;
     } else {
       return error = "unknown option " + arg, false;
     }

@@ -8,6 +8,7 @@ namespace app {
 struct Options {
   bool headless = false;
   std::optional<std::string> script;  // file, or "-" for standard input
+  std::optional<std::string> replay;  // a game record to play back headless
   bool offscreen = false;             // --render offscreen
   std::optional<std::string> scene;
   std::optional<unsigned long long> seed;
@@ -17,6 +18,7 @@ struct Options {
   bool offline = false;
   std::string ads = "ok";
   int windowW = 540, windowH = 960;
+  bool windowGiven = false;  // --window was on the command line
   bool fullscreen = false;
   bool help = false;
   bool version = false;

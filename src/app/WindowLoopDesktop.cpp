@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/core/World.h"
+#include "platform/driver/CommandLines.h"
 #include "platform/driver/Driver.h"
 #include "sdl/audio/Audio.h"
 
@@ -29,10 +30,14 @@ class ScriptFeed {
     auto feed = std::unique_ptr<ScriptFeed>(new ScriptFeed);
     if (source == "-") {
       std::thread([shared = feed->shared_] {
-        for (std::string line; std::getline(std::cin, line);) {
+        for (bool more = true; more;) {
+          std::string line;
+          const platform::LineRead read = platform::ReadCommandLine(std::cin, line);
+          more = read == platform::LineRead::Line;
+          if (read == platform::LineRead::End) break;
           {
             std::lock_guard lock(shared->mutex);
-            shared->lines.push_back(line);
+            shared->lines.push_back(more ? Command{line, false} : Command{platform::CommandInputProblem(read), true});
           }
           SDL_Event wake{};  // a sleeping still screen takes the command at once
           wake.type = SDL_USEREVENT;
@@ -46,22 +51,35 @@ class ScriptFeed {
       *error = "cannot read script " + source;
       return nullptr;
     }
-    for (std::string line; std::getline(in, line);) feed->shared_->lines.push_back(line);
+    for (std::string line;;) {
+      const platform::LineRead read = platform::ReadCommandLine(in, line);
+      if (read == platform::LineRead::End) break;
+      if (read != platform::LineRead::Line) {
+        feed->shared_->lines.push_back({platform::CommandInputProblem(read), true});
+        break;
+      }
+      feed->shared_->lines.push_back({line, false});
+    }
     return feed;
   }
-  std::optional<std::string> Next() {
+  // The next command; `stop` when the input broke off and the text is the driver's error.
+  struct Command {
+    std::string text;
+    bool stop;
+  };
+  std::optional<Command> Next() {
     std::lock_guard lock(shared_->mutex);
     if (shared_->lines.empty()) return std::nullopt;
-    std::string line = std::move(shared_->lines.front());
+    Command command = std::move(shared_->lines.front());
     shared_->lines.pop_front();
-    return line;
+    return command;
   }
 
  private:
   ScriptFeed() = default;
   struct Shared {
     std::mutex mutex;
-    std::deque<std::string> lines;
+    std::deque<Command> lines;
   };
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
@@ -109,8 +127,11 @@ int RunWindowLoop(const Options& options) {
   });
   while (!window.closed() && !driver.quitRequested()) {
     // One command between frames; `frames N` and `wait S` run their frames through the window.
-    if (auto line = script ? script->Next() : std::nullopt) {
-      driver.Execute(*line, std::cout);
+    if (auto command = script ? script->Next() : std::nullopt) {
+      if (command->stop)
+        driver.Stop(std::cout, command->text);
+      else
+        driver.Execute(command->text, std::cout);
       continue;
     }
     const bool drew = window.Step().drew;

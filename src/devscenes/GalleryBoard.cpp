@@ -49,4 +49,9 @@ void GalleryBoard::ShowPage(int index) {
   }
 }
 
+void GalleryBoard::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("grid", grid);
+  refs.Need("pageLabel", pageLabel);
+}
+
 }  // namespace devscenes

@@ -18,6 +18,7 @@ class GalleryBoard : public platform::Behaviour<GalleryBoard> {
   std::vector<GalleryPage> pages;
   platform::Ref<platform::SceneObject> grid;  // the cells of the page shown
   platform::Ref<platform::Label> pageLabel;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void ShowPage(int index);  // wraps around
   void NextPage() { ShowPage(page_ + 1); }

@@ -79,7 +79,7 @@ void BuildGallery(platform::World& world) {
     events.BindKey(key, "GalleryNext");
 
   sheet->AddComponent<GalleryState>()->board = platform::Ref<GalleryBoard>(board);
-  startup::refs::Check("GalleryBoard").Need("grid", board->grid).Need("pageLabel", board->pageLabel);
+  startup::refs::CheckScene(world);
 }
 
 }  // namespace devscenes

@@ -28,4 +28,11 @@ void BelowWindowMarkers::onUpdate() {
   }
 }
 
+void BelowWindowMarkers::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("board", board);
+  refs.Need("window", window);
+  refs.Need("markers", markers);
+  refs.Need("icons", icons);
+}
+
 }  // namespace game

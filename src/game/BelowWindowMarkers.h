@@ -17,6 +17,7 @@ class BelowWindowMarkers : public platform::Behaviour<BelowWindowMarkers> {
   platform::Ref<platform::SceneObject> window;
   std::vector<platform::Ref<platform::Image>> markers;  // index = lane
   std::vector<platform::Ref<platform::Image>> icons;    // the piece's icon in each marker
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void onUpdate() override;
 };

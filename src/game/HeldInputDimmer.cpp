@@ -24,4 +24,6 @@ void HeldInputDimmer::onUpdate() {
   }
 }
 
+void HeldInputDimmer::DeclareReferences(platform::ReferenceList& refs) const { refs.Need("buttons", buttons); }
+
 }  // namespace game

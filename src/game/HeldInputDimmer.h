@@ -13,6 +13,7 @@ class HeldInputDimmer : public platform::Behaviour<HeldInputDimmer> {
  public:
   static constexpr float kDimming = 0.55f;  // each colour channel, while held
   std::vector<platform::Ref<platform::Button>> buttons;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void onUpdate() override;
   bool isDimmed() const { return dimmed_; }

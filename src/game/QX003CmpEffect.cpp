@@ -65,4 +65,13 @@ void QX003CmpEffect::OnCmpEvent() {
   platform::World::Get().Destroy(gameObject());
 }
 
+void QX003CmpEffect::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("stars", stars);
+  refs.Need("startImg", startImg);
+  refs.Need("qiuImg", qiuImg);
+  refs.Need("sizeTF", sizeTF);
+  refs.Need("resultTF", resultTF);
+  refs.Need("resultListImgs", resultListImgs);
+}
+
 }  // namespace game

@@ -19,6 +19,7 @@ class QX003CmpEffect : public platform::Behaviour<QX003CmpEffect> {
   platform::Ref<platform::SceneObject> sizeTF;
   platform::Ref<platform::SceneObject> resultTF;
   std::vector<platform::Ref<platform::Image>> resultListImgs;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   platform::Vec3 endPos;
   std::function<void()> callBack;
 

@@ -2,6 +2,7 @@
 
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
+#include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "services/QX03LanguageManager.h"
@@ -12,7 +13,6 @@ namespace game {
 namespace {
 constexpr float kPulseScale = 1.25f;
 constexpr float kPulseSeconds = 0.3f;
-constexpr int kPulseLoops = 8;  // four beats
 constexpr float kTipSeconds = 3;
 
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
@@ -27,19 +27,19 @@ std::string QX03GameHint::MovesText(size_t presses) {
   return std::to_string(presses) + " " + Text("步");
 }
 
-std::optional<rules::Plan> QX03GameHint::Plan() const {
-  return rules::Solve(board->RulesBoard(), board->ServedPatience());
-}
+// The plan from the game on show: what the player sees is what the plan is about.
+std::optional<rules::Plan> QX03GameHint::Plan() const { return rules::HintPlan(board->shown); }
 
 void QX03GameHint::SetHintsLeft(int value) {
   hintsLeft = value;
+  EndGuide();
   StopShow();
   ShowCount();
 }
 
 void QX03GameHint::ShowCount() {
   countTxt->text = std::to_string(hintsLeft);
-  adObj->SetActive(hintsLeft <= 0);
+  adObj->SetActive(hintsLeft <= 0 && bulbObj->activeSelf());
 }
 
 void QX03GameHint::OnHintBtnEvent() {
@@ -47,40 +47,90 @@ void QX03GameHint::OnHintBtnEvent() {
   QX03Manager* hub = Hub();
   if (!hub || !hub->isClick() || hintsLeft <= 0) return;
   StopShow();
-  const std::optional<rules::Plan> plan = Plan();
+  const std::optional<rules::Plan> plan = board->UseHint();
   if (!plan) {
     // Nothing to spend a hint on: the player keeps it.
     ShowTip(Text("顾客离开之前已经串不成了"));
     return;
   }
-  --hintsLeft;
-  hub->MarkChanged();
+  hintsLeft = board->model.hintsLeft;
   ShowCount();
-  const std::string first = ButtonOf(plan->front());
-  platform::SceneObject* target = nullptr;
-  if (first == "Next") {
-    target = nextBtn.get();
-  } else if (const auto lane = static_cast<size_t>(plan->front().lane); lane < board->btnList.size()) {
-    target = board->btnList[lane]->gameObject();
-  }
-  if (target)
-    Pulse(target);
-  else
-    platform::Log::Error("QX03GameHint: no button " + first + " to point at");
+  guide = *plan;
+  PointAtNext();
   ShowTip(MovesText(plan->size()));
 }
 
 void QX03GameHint::OnAdWatched() {
-  SetHintsLeft(hintsLeft + 1);
-  if (QX03Manager* hub = Hub()) hub->MarkChanged();
+  board->AddHint();
+  SetHintsLeft(board->model.hintsLeft);
   OnHintBtnEvent();
 }
 
-void QX03GameHint::Pulse(platform::SceneObject* target) {
+platform::SceneObject* QX03GameHint::ButtonFor(rules::Press press) const {
+  if (press.lane == rules::Press::kNext) return nextBtn.get();
+  const auto lane = static_cast<size_t>(press.lane);
+  return lane < board->btnList.size() ? board->btnList[lane]->gameObject() : nullptr;
+}
+
+void QX03GameHint::PointAtNext() {
+  platform::SceneObject* target = guide.empty() ? nullptr : ButtonFor(guide.front());
+  if (!target) {
+    if (!guide.empty()) platform::Log::Error("QX03GameHint: no button " + ButtonOf(guide.front()) + " to point at");
+    EndGuide();
+    return;
+  }
+  // It beats until the button is pressed: the guide waits for the player.
+  Pulse(target, -1);
+  guideTxt->text = std::to_string(guide.size());
+  guideBadge->SetParent(target);
+  const platform::Rect r = target->LocalRect();
+  guideBadge->SetLocalPosition({r.x + r.w - 8, r.y + r.h - 8, 0});
+  guideBadge->SetActive(true);
+}
+
+void QX03GameHint::OnPressed(rules::Press press) {
+  if (guide.empty()) return;
+  if (press != guide.front()) {
+    EndGuide();
+    return;
+  }
+  guide.erase(guide.begin());
+  if (guide.empty())
+    EndGuide();  // the plan's last press: the skewer is made
+  else
+    PointAtNext();
+}
+
+void QX03GameHint::EndGuide() {
+  guide.clear();
+  if (pulseTweener) pulseTweener->Kill();
+  pulseTweener.reset();
+  if (pulsed_) pulsed_->localScale = platform::Vec3::One();
+  pulsed_ = {};
+  guideBadge->SetParent(gameObject());
+  guideBadge->SetActive(false);
+}
+
+bool QX03GameHint::TutorialOnView() const {
+  const QX03Manager* hub = Hub();
+  if (!hub) return false;
+  const screens::QX03NovicePanel& tutorial = *hub->novicePanel.get();
+  return tutorial.gameObject()->activeInHierarchy() && tutorial.step >= 0 &&
+         tutorial.step < static_cast<int>(tutorial.nowList().size());
+}
+
+void QX03GameHint::onUpdate() {
+  const bool shown = !TutorialOnView();
+  if (bulbObj->activeSelf() == shown) return;
+  bulbObj->SetActive(shown);
+  adObj->SetActive(shown && hintsLeft <= 0);
+}
+
+void QX03GameHint::Pulse(platform::SceneObject* target, int loops) {
   pulsed_ = platform::Ref<platform::SceneObject>(target);
   platform::Ref<QX03GameHint> self(this);
   pulseTweener = platform::tween::ScaleTo(target, kPulseScale, kPulseSeconds)
-                     .SetLoops(kPulseLoops, platform::LoopType::Yoyo)
+                     .SetLoops(loops, platform::LoopType::Yoyo)
                      .OnComplete([self] {
                        if (self) self->pulseTweener.reset();
                      });
@@ -99,13 +149,27 @@ void QX03GameHint::ShowTip(const std::string& text) {
 }
 
 void QX03GameHint::StopShow() {
-  if (pulseTweener) pulseTweener->Kill();
-  pulseTweener.reset();
-  if (pulsed_) pulsed_->localScale = platform::Vec3::One();
-  pulsed_ = {};
+  if (guide.empty()) {
+    if (pulseTweener) pulseTweener->Kill();
+    pulseTweener.reset();
+    if (pulsed_) pulsed_->localScale = platform::Vec3::One();
+    pulsed_ = {};
+  }
   if (tipTweener) tipTweener->Kill();
   tipTweener.reset();
   tipObj->SetActive(false);
+}
+
+void QX03GameHint::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("board", board);
+  refs.Need("nextBtn", nextBtn);
+  refs.Need("countTxt", countTxt);
+  refs.Need("adObj", adObj);
+  refs.Need("tipObj", tipObj);
+  refs.Need("tipTxt", tipTxt);
+  refs.Need("bulbObj", bulbObj);
+  refs.Need("guideBadge", guideBadge);
+  refs.Need("guideTxt", guideTxt);
 }
 
 }  // namespace game

@@ -72,8 +72,8 @@ void QX03GameItem::WarningEffect() {
         platform::tween::ScaleTo(img->gameObject(), kPulseScale, kPulseSeconds).SetLoops(-1, platform::LoopType::Yoyo);
 }
 
-void QX03GameItem::OnNextEvent(Hold stepHold) {
-  const bool jumped = rules::StepLane(lane);
+void QX03GameItem::OnNextEvent(const rules::Lane& after, bool jumped, Hold stepHold) {
+  lane = after;
   ReadLane();
   ShowStep();
   WarningEffect();
@@ -89,8 +89,8 @@ void QX03GameItem::OnMoveEvent(Hold hold) {
   StartMove(hold);
 }
 
-void QX03GameItem::OnManualMove(Hold moveHold) {
-  rules::NudgeLane(lane);
+void QX03GameItem::OnManualMove(int row, Hold moveHold) {
+  lane.row = row;
   ReadLane();
   endPos = gameObject()->localPosition();
   endPos.y = QX03GameConfig::moveStep * static_cast<float>(lane.row);
@@ -127,12 +127,25 @@ void QX03GameItem::FinishMoveAtOnce() {
   if (Hub()) Hub()->Release(moveHold_);
 }
 
+void QX03GameItem::FinishMove() {
+  if (!moveTweener) return;
+  gameObject()->SetLocalPosition(endPos);
+  MoveEndEvent();
+}
+
 void QX03GameItem::RemoveThis() {
   if (tweener) tweener->Kill();
   tweener.reset();
   if (moveTweener) moveTweener->Kill();
   moveTweener.reset();
   platform::World::Get().Destroy(gameObject());
+}
+
+void QX03GameItem::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("img", img);
+  refs.Need("nextImg", nextImg);
+  refs.Need("stepTxt", stepTxt);
+  refs.Need("stepTxt2", stepTxt2);
 }
 
 }  // namespace game

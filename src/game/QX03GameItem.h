@@ -3,9 +3,8 @@
 // rows as its kind says; a translucent shadow shows where it will land. While a move is in
 // flight the piece owns exactly one hold on the hub's count.
 //
-// The rules decide, the piece shows: `lane` (kind, row, countdown) is the piece's state in the
-// rules core, changed only by the core's StepLane and NudgeLane; nowPos, stepNum and nowStep
-// read it, and the piece animates what changed.
+// The rules decide, the piece shows: `lane` (kind, row, countdown) is its lane of the game on
+// show; nowPos, stepNum and nowStep read it, and the piece animates what changed.
 #include <cstdint>
 #include <optional>
 
@@ -26,6 +25,7 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   platform::Ref<platform::Image> nextImg;  // the shadow, stepNum rows above (never past the fail row)
   platform::Ref<platform::Label> stepTxt;
   platform::Ref<platform::Label> stepTxt2;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   GameItemType_QX03 itemType = GameItemType_QX03::Type01;
   rules::Lane lane;
   float nowPos = 0;   // row: the lane's row
@@ -40,18 +40,19 @@ class QX03GameItem : public platform::Behaviour<QX03GameItem> {
   void Init(GameItemType_QX03 type, platform::Vec3 pos);
   // Shows a piece exactly as the rules hold it (a resumed game), standing still at its row.
   void Show(const rules::Lane& value, float x);
-  // One step; stepHold is the hold the board took for this piece.
-  void OnNextEvent(Hold stepHold);
-  // The arrow nudge, one row up; moveHold is the hold the board took for it.
-  void OnManualMove(Hold moveHold);
+  // One step, as the rules made it (after: the lane now; jumped: its countdown ran out);
+  // stepHold is the hold the board took for this piece.
+  void OnNextEvent(const rules::Lane& after, bool jumped, Hold stepHold);
+  // The arrow nudge up to row; moveHold is the hold the board took for it.
+  void OnManualMove(int row, Hold moveHold);
   // Ends the animations and destroys the piece at once; releases no hold.
   void RemoveThis();
-  std::int32_t GetScore() const { return score; }
 
   // Ends a move in flight at its target without its end handler, and gives back its hold.
   // Deals and leaving the board use it so that no hold outlives its piece or its game.
   void FinishMoveAtOnce();
-  bool isMoving() const { return moveTweener.has_value(); }
+  // Ends a move in flight at its target as if it had run its course (the scroll follows).
+  void FinishMove();
 
  private:
   void OnMoveEvent(Hold hold);

@@ -3,16 +3,18 @@
 
 #include <string>
 
-#include "game/GameDraw.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
 #include "game/screens/QX03MessageBox.h"
 #include "game/screens/QX03NovicePanel.h"
+#include "game/screens/QX03ResultPanel.h"
 #include "platform/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/GridLayout.h"
+#include "rules/Difficulty.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03UseDataManager.h"
 #include "vocabulary/BoardUnits.h"
@@ -24,25 +26,6 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
 const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
-
-struct DiffParams {
-  std::int32_t maxPlayerNum, lineNum, gridNum;
-};
-
-DiffParams ParamsOf(GameDiff_QX03 diff) {
-  switch (diff) {
-    case GameDiff_QX03::Diff01: return {2, 2, 10};
-    case GameDiff_QX03::Diff02: return {3, 3, 30};
-    case GameDiff_QX03::Diff03: return {4, 4, 30};
-    case GameDiff_QX03::Diff04: return {5, 5, 30};
-    case GameDiff_QX03::Diff05: return {QX03GamePanel::kNoPlayer, 3, 30};
-    case GameDiff_QX03::Diff06: return {QX03GamePanel::kNoPlayer, 4, 30};
-    case GameDiff_QX03::Diff07: return {QX03GamePanel::kNoPlayer, 5, 30};
-  }
-  platform::Log::Error("QX03GamePanel: unknown difficulty " + std::to_string(static_cast<int>(diff)) +
-                       ", playing Easy");
-  return {2, 2, 10};
-}
 
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
 }  // namespace
@@ -61,36 +44,82 @@ void QX03GamePanel::InitLanguage() {
 }
 
 void QX03GamePanel::ShowScores() {
-  const QX03Manager* hub = Hub();
-  nowScoreTxt->text = std::to_string(hub ? hub->score : 0);
+  nowScoreTxt->text = std::to_string(shown.score);
   maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
+}
+
+void QX03GamePanel::ShowCounts() {
+  nowDiff = static_cast<GameDiff_QX03>(shown.nowDiff);
+  lineNum = shown.lineNum;
+  gridNum = shown.gridNum();
+  const rules::Customers& c = shown.customers;
+  maxPlayerNum = c.maxPlayerNum;
+  nowPlayerId = c.nowPlayerId;
+  playerId = c.playerId;
+  playerNum = c.playerNum;
+  playerCmpNum = c.playerCmpNum;
+  createPlayerNum = c.createPlayerNum;
+  resultItemList.clear();
+  for (int kind : shown.board.skewer) resultItemList.push_back(static_cast<GameItemType_QX03>(kind));
+  // The game's draws reach the rest of the program as far as the player has seen them.
+  platform::Random::SetState(shown.random);
 }
 
 void QX03GamePanel::InitGameParm() {
   StopGameAnimations();
-  nowPlayerId = playerNum = playerCmpNum = createPlayerNum = playerId = 0;
-  gridNum = 30;
-  nowScoreTxt->text = "0";
-  maxScoreTxt->text = std::to_string(services::QX03UseDataManager::GET_HISTORIC_SCORE(static_cast<int>(nowDiff)));
-  PlaceEndMarker();
-  GameCont->SetLocalPosition({171, kHomeY, 0});
-  for (auto& slot : playerItems) slot->CLearAll();
+  int diff = static_cast<int>(nowDiff);
+  if (!rules::IsDifficulty(diff)) {
+    platform::Log::Error("QX03GamePanel: unknown difficulty " + std::to_string(diff) + ", playing Easy");
+    diff = 1;
+  }
+  using services::QX03UseDataManager;
+  record = rules::Record{diff,
+                         QX03UseDataManager::GET_HISTORIC_SCORE(diff),
+                         QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0),
+                         platform::Random::State(),
+                         services::QX03LanguageManager::IsChinese(),
+                         {}};
+  recordComplete = true;
+  history.Clear();
+  model = rules::StartOf(record);
+  if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
+  ShowModel();
+  SlideHome();  // every deal settles into place
+}
 
-  const DiffParams params = ParamsOf(nowDiff);
-  maxPlayerNum = params.maxPlayerNum;
-  lineNum = params.lineNum;
-  gridNum = params.gridNum;
+void QX03GamePanel::ShowModel() {
+  StopGameAnimations();
+  shown = model;
+  ShowCounts();
+  if (QX03Manager* hub = Hub()) hub->score = shown.score;
+  ShowScores();
+  PlaceEndMarker();
   failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
                                   QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
-  if (nowDiff == GameDiff_QX03::Diff01)
-    InitEaseItem();
+  for (auto& slot : playerItems) slot->CLearAll();
+  ShowDeal(shown.board);
+  // Every move of a completed step has ended: a piece above the scroll line says how far.
+  const float lockY = QX03GameConfig::moveStep * QX03GameConfig::lockLine;
+  for (auto& item : itemList)
+    if (item) item->offsetY = std::max(0.0f, item->gameObject()->localPosition().y - lockY);
+  GameCont->SetLocalPosition({171, kHomeY + std::min(0.0f, ScrollTarget()), 0});
+  QX03Manager* hub = Hub();
+  if (shown.tutorial.shown)
+    hub->novicePanel->ShowAt(shown.tutorial.index, shown.tutorial.step);
   else
-    InitItem();
-
+    hub->novicePanel->OnHide();
   ShowLanes();
   InitGrid();
-  InitPlayerData();
-  hint->OnNewGame();
+  for (size_t i = 0; i < playerItems.size() && i < shown.customers.slots.size(); ++i) {
+    const auto& customer = shown.customers.slots[i];
+    if (!customer) continue;
+    auto data = std::make_shared<QX03PlayerData>();
+    data->Init(*customer);
+    playerItems[i]->Show(data, customer->id == nowPlayerId, customer->calledNext);
+  }
+  hint->SetHintsLeft(shown.hintsLeft);
+  // A game on a failed deal shows the notice again; its OK deals anew.
+  if (rules::DealFailed(shown)) ShowFailureNotice();
 }
 
 void QX03GamePanel::PlaceEndMarker() {
@@ -110,7 +139,9 @@ void QX03GamePanel::InitGrid() {
   auto& world = platform::World::Get();
   const auto children = gridCont->children();
   for (auto& child : children) world.Destroy(child.get());
-  const int cells = gridNum * 5 + 15;
+  // The rows of the board and the three above it (the fail row and the flames), every lane.
+  constexpr int kRowsAbove = 3;
+  const int cells = (gridNum + kRowsAbove) * board::kLanes;
   for (int i = 0; i < cells; ++i) {
     platform::SceneObject* cell = world.Instantiate(*gridClone->gameObject(), gridCont.get());
     cell->SetActive(true);
@@ -119,11 +150,6 @@ void QX03GamePanel::InitGrid() {
     if (auto* image = cell->GetComponent<platform::Image>()) image->color = (i % 5) % 2 == 0 ? kCellEven : kCellOdd;
   }
   if (auto* layout = gridCont->GetComponent<platform::GridLayout>()) layout->Arrange();
-}
-
-void QX03GamePanel::InitPlayerData() {
-  const std::int32_t count = std::min<std::int32_t>(maxPlayerNum, 1);
-  for (std::int32_t i = 0; i < count; ++i) CreatePlayer(false);
 }
 
 void QX03GamePanel::RemoveItems() {
@@ -153,58 +179,6 @@ void QX03GamePanel::ShowDeal(const rules::Board& deal) {
   RemoveItems();
   itemList.clear();
   for (size_t i = 0; i < deal.lanes.size(); ++i) CreateItem(deal.lanes[i], board::kLaneWidth * static_cast<float>(i));
-  resultItemList.clear();
-  for (int kind : deal.skewer) resultItemList.push_back(static_cast<GameItemType_QX03>(kind));
-}
-
-rules::Board QX03GamePanel::RulesBoard() const {
-  rules::Board board{gridNum, {}, {}};
-  for (const auto& item : itemList)
-    if (item) board.lanes.push_back(item->lane);
-  for (auto kind : resultItemList) board.skewer.push_back(static_cast<int>(kind));
-  return board;
-}
-
-void QX03GamePanel::OnRefreshItem() {
-  if (QX03Manager* hub = Hub()) hub->FlushSave();  // the failed deal, before the new one replaces it
-  InitItem();
-}
-
-int QX03GamePanel::ServedPatience() const {
-  for (const auto& slot : playerItems)
-    if (slot->data && slot->data->id() == nowPlayerId) return slot->data->nowHp;
-  return rules::kNoLimit;
-}
-
-void QX03GamePanel::InitItem() {
-  ShowDeal(rules::RandomDeal(lineNum, gridNum, GameDraw()));
-  SlideHome();
-}
-
-GameItemType_QX03 QX03GamePanel::GetItemType(GameItemType_QX03 value) {
-  return static_cast<GameItemType_QX03>(rules::DrawKind(static_cast<int>(value), GameDraw()));
-}
-
-void QX03GamePanel::InitEaseItem() {
-  ShowDeal(rules::FixedDeal(lineNum, gridNum, 1));
-  if (QX03Manager* hub = Hub())
-    hub->novicePanel->OnShow();
-  else
-    platform::Log::Error("QX03GamePanel: no game manager to show the tutorial");
-  SlideHome();
-}
-
-void QX03GamePanel::InitEaseItem02() {
-  ShowDeal(rules::FixedDeal(lineNum, gridNum, 4));
-  if (QX03Manager* hub = Hub()) hub->OnNextStepEvent();
-  SlideHome();
-}
-
-void QX03GamePanel::AddResult() {
-  std::vector<int> kinds;
-  for (auto kind : resultItemList) kinds.push_back(static_cast<int>(kind));
-  resultItemList.clear();
-  for (int kind : rules::FillSkewer(std::move(kinds))) resultItemList.push_back(static_cast<GameItemType_QX03>(kind));
 }
 
 void QX03GamePanel::SlideHome() {
@@ -219,6 +193,7 @@ void QX03GamePanel::SlideTo(float y) {
     return;
   }
   gcHold_ = hub->TakeHold();
+  slideTargetY_ = y;
   platform::Vec3 to = GameCont->localPosition();
   to.y = y;
   gcTweener =
@@ -232,7 +207,30 @@ void QX03GamePanel::OnGCTweenerCmpEvent() {
   if (QX03Manager* hub = Hub()) hub->Release(gcHold_);
 }
 
+void QX03GamePanel::Hurry() {
+  QX03Manager* hub = Hub();
+  const bool covered = hub->messageBox->gameObject()->activeSelf() || hub->resultPanel->gameObject()->activeSelf();
+  if (!gameObject()->activeInHierarchy() || covered) return;
+  // Each ending may start what follows it (a move's end the slide, a remark's end the next
+  // deal): end those too, until the board is at rest. A turn has only a handful of steps.
+  constexpr int kRounds = 16;
+  for (int round = 0; round < kRounds && (hub->moveItemNum > 0 || !pending_.empty()); ++round) {
+    for (auto& item : itemList)
+      if (item) item->FinishMove();
+    if (gcTweener) {
+      platform::Vec3 at = GameCont->localPosition();
+      at.y = slideTargetY_;
+      GameCont->SetLocalPosition(at);
+      OnGCTweenerCmpEvent();
+    }
+    hub->FinishCmpEffects();
+    for (auto& slot : playerItems) slot->FinishDialog();
+    if (hub->messageBox->gameObject()->activeSelf() || hub->resultPanel->gameObject()->activeSelf()) break;
+  }
+}
+
 void QX03GamePanel::StopGameAnimations() {
+  pending_.clear();
   for (auto& item : itemList)
     if (item) item->FinishMoveAtOnce();
   OnGCTweenerCmpEvent();
@@ -241,6 +239,25 @@ void QX03GamePanel::StopGameAnimations() {
   for (auto& slot : playerItems) slot->StopDialog();
   // The failure notice or the restart question belongs to the game that is going away.
   if (hub) hub->messageBox->OnHide();
+}
+
+void QX03GamePanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("itemClone", itemClone);
+  refs.Need("itemCont", itemCont);
+  refs.Need("gridClone", gridClone);
+  refs.Need("gridCont", gridCont);
+  refs.Need("endTF", endTF);
+  refs.Need("failLineTF", failLineTF);
+  refs.Need("GameCont", GameCont);
+  refs.Need("playerItems", playerItems);
+  refs.Need("endImgs", endImgs);
+  refs.Need("btnList", btnList);
+  refs.Need("lockList", lockList);
+  refs.Need("titleTxt01", titleTxt01);
+  refs.Need("titleTxt02", titleTxt02);
+  refs.Need("maxScoreTxt", maxScoreTxt);
+  refs.Need("nowScoreTxt", nowScoreTxt);
+  refs.Need("hint", hint);
 }
 
 }  // namespace game

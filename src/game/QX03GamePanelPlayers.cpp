@@ -1,8 +1,7 @@
-// The customer flow of the board: arrivals, the customer being served, departures, game end.
+// The customers at the counter on show: arrivals, the mark of the one being served, leaving.
 #include <algorithm>
 #include <string>
 
-#include "game/GameDraw.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03PlayerData.h"
 #include "game/QX03PlayerItem.h"
@@ -11,12 +10,25 @@
 namespace game {
 
 void QX03GamePanel::CreatePlayer(bool isNow) {
+  const int slot = rules::AddCustomer(model, isNow);
+  if (slot < 0) {
+    platform::Log::Error("QX03GamePanel: no free customer slot for customer " +
+                         std::to_string(model.customers.playerId));
+    return;
+  }
+  shown = model;
+  ShowCounts();
+  ShowArrival(slot);
+}
+
+void QX03GamePanel::ShowArrival(int slot) {
+  const auto& customer = shown.customers.slots[static_cast<size_t>(slot)];
   auto data = std::make_shared<QX03PlayerData>();
-  data->Init(playerId);
-  if (isNow) nowPlayerId = playerId;
+  // She arrives with full patience; a wait later in the same press shows as a wait.
+  rules::Customer arriving = *customer;
+  arriving.nowHp = rules::kFullPatience;
+  data->Init(arriving);
   ShowPlayer(data);
-  ++createPlayerNum;
-  ++playerId;
 }
 
 void QX03GamePanel::ShowPlayer(const std::shared_ptr<QX03PlayerData>& value) {
@@ -29,19 +41,10 @@ void QX03GamePanel::ShowPlayer(const std::shared_ptr<QX03PlayerData>& value) {
   platform::Log::Error("QX03GamePanel: no free customer slot for customer " + std::to_string(value->id()));
 }
 
-bool QX03GamePanel::TryRefreshPlayer(const QX03PlayerData& value) {
-  if (createPlayerNum >= maxPlayerNum) return false;
-  if (std::none_of(playerItems.begin(), playerItems.end(), [](const auto& slot) { return slot->isNull(); }))
-    return false;
-  if (!rules::CallsNext(value.nowHp, GameDraw())) return false;
-  CreatePlayer(false);
-  return true;
-}
-
 QX03PlayerItem* QX03GamePanel::GetNowPlayerItem() {
   for (auto& slot : playerItems)
     if (slot->data && slot->data->id() == nowPlayerId) return slot.get();
-  platform::Log::Info("Customer being served not found: " + std::to_string(nowPlayerId));
+  platform::Log::Info("QX03GamePanel: nobody is being served (customer " + std::to_string(nowPlayerId) + ")");
   return nullptr;
 }
 
@@ -49,66 +52,16 @@ bool QX03GamePanel::IsNoPlayer() const {
   return std::all_of(playerItems.begin(), playerItems.end(), [](const auto& slot) { return slot->isNull(); });
 }
 
-bool QX03GamePanel::OnRefreshPlayState() {
-  bool servedRanOut = false;
-  for (auto& slot : playerItems) {
-    const bool served = slot->data && slot->data->id() == nowPlayerId;
-    const bool ranOut = slot->UpdateState(-1);
-    if (served) servedRanOut = ranOut;
-  }
-  return servedRanOut;
+void QX03GamePanel::ShowLeaving(int slot) {
+  // At the end of a game the last one served stays at the counter under the result panel.
+  if (shown.over && shown.customers.slots[static_cast<size_t>(slot)]) return;
+  playerItems[static_cast<size_t>(slot)]->CLearAll();
+  if (!shown.over) MarkServed();
 }
 
-void QX03GamePanel::OnNpcDialogCallBack() { OnNextPlayerEvent(); }
-
-void QX03GamePanel::OnNextPlayerEvent() {
-  ++playerNum;
-  ++playerCmpNum;
-  if (CheckGameResult()) return;
-  for (auto& slot : playerItems) {
-    if (slot->data && slot->data->id() == nowPlayerId) {
-      const QX03PlayerData served = *slot->data;
-      PlayerHappyLeave(served);
-      break;
-    }
-  }
-  if (IsNoPlayer()) CreatePlayer(true);
-}
-
-void QX03GamePanel::PlayerHappyLeave(const QX03PlayerData& value) {
-  nowPlayerId = kNoPlayer;
-  for (auto& slot : playerItems) {
-    if (!slot->data) continue;
-    if (slot->data->id() == value.id())
-      slot->CLearAll();
-    else
-      nowPlayerId = std::min(nowPlayerId, slot->data->id());
-  }
+void QX03GamePanel::MarkServed() {
   for (auto& slot : playerItems)
     if (slot->data) slot->SetNow(slot->data->id() == nowPlayerId);
-  if (nowDiff == GameDiff_QX03::Diff01)
-    InitEaseItem02();
-  else
-    InitItem();
-}
-
-void QX03GamePanel::PlayerLeave() {
-  ++playerNum;
-  if (CheckGameResult()) return;
-  nowPlayerId = kNoPlayer;
-  for (auto& slot : playerItems)
-    if (slot->data) nowPlayerId = std::min(nowPlayerId, slot->data->id());
-  for (auto& slot : playerItems)
-    if (slot->data) slot->SetNow(slot->data->id() == nowPlayerId);
-  InitItem();
-}
-
-bool QX03GamePanel::CheckGameResult() {
-  if (playerNum < maxPlayerNum) return false;
-  // The board stands still under the result panel: nothing of this game runs on.
-  StopGameAnimations();
-  if (QX03Manager* hub = Hub()) hub->OnGameOver(playerCmpNum > 0);
-  return true;
 }
 
 }  // namespace game

@@ -14,7 +14,11 @@
 #include "game/screens/QX03StartPanel.h"
 #include "platform/Log.h"
 #include "platform/core/World.h"
+#include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "rules/Difficulty.h"
+#include "rules/Game.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
@@ -23,16 +27,23 @@ namespace game {
 
 namespace {
 constexpr const char* kSaveProblemNotice = "进度无法保存";
+constexpr const char* kOtherCopyNotice = "另一个游戏正在使用存档";
 }  // namespace
 
 void QX03Manager::onCreate() { instance_ = platform::Ref<QX03Manager>(this); }
 
 void QX03Manager::onStart() {
+  // A tap or key that reaches no button while the board animates a turn shows it to its end.
+  platform::EventSystem::Get().OnUnclaimedInput([] {
+    if (QX03Manager* hub = Hub()) hub->gamePanel->Hurry();
+  });
   // The player learns once per run when progress cannot be kept (unreadable file, folder that
-  // cannot be written, full disk): the game goes on either way.
+  // cannot be written, full disk, another copy of the game using the folder): the game goes on
+  // either way.
   platform::PlayerPrefs::OnSaveProblem([] {
+    const char* notice = platform::WritesRefused() ? kOtherCopyNotice : kSaveProblemNotice;
     if (QX03Manager* hub = Hub())
-      hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(kSaveProblemNotice), nullptr);
+      hub->messageBox->Show(services::QX03LanguageManager::Instance()->GetString(notice), nullptr);
     else
       platform::Log::Error("QX03Manager: no game manager to say that progress cannot be saved");
   });
@@ -40,8 +51,10 @@ void QX03Manager::onStart() {
 
 void QX03Manager::onDestroy() {
   // A newer hub (the scene loaded again) keeps the notice it set up.
-  if (const QX03Manager* current = Instance(); !current || current == this)
+  if (const QX03Manager* current = Instance(); !current || current == this) {
     platform::PlayerPrefs::OnSaveProblem(nullptr);
+    platform::EventSystem::Get().OnUnclaimedInput(nullptr);
+  }
   FlushSave();
 }
 
@@ -89,6 +102,7 @@ void QX03Manager::OnStartGame(GameDiff_QX03 type) {
 }
 
 void QX03Manager::LeaveBoard() {
+  if (inGame_) gamePanel->FileRecord();
   EndSavedGame();
   gamePanel->StopGameAnimations();
   novicePanel->OnHide();
@@ -113,11 +127,9 @@ void QX03Manager::OnGameOver(bool isOpen) {
   if (isOpen) {
     using services::QX03UseDataManager;
     const int stored = QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0);
-    const int reached = nowDiff == GameDiff_QX03::Diff04 ? 99 : static_cast<int>(nowDiff);
-    QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, std::max(reached, stored));
-    // Entry i of the selection (difficulty i + 1) is open from index i on.
-    for (int entry = stored + 1; entry <= std::min(reached, kDiffCount - 1); ++entry)
-      unlockedByGame.push_back(static_cast<GameDiff_QX03>(entry + 1));
+    const rules::Unlock unlock = rules::UnlockAfter(static_cast<int>(nowDiff), true, stored);
+    QX03UseDataManager::SetData(QX03UseDataManager::HISTORIC_INDEX, unlock.index);
+    for (int diff : unlock.difficulties) unlockedByGame.push_back(static_cast<GameDiff_QX03>(diff));
   }
   resultPanel->OnShow();
 }
@@ -128,8 +140,7 @@ void QX03Manager::OnMoveGrid() { gamePanel->OnMoveGrid(); }
 
 void QX03Manager::AddScore(std::int32_t value) {
   const int diff = static_cast<int>(nowDiff);
-  if (score == 0) bestBefore_ = services::QX03UseDataManager::GET_HISTORIC_SCORE(diff);  // a game's first points
-  score += value;
+  score = rules::AddPoints(score, value);
   if (services::QX03UseDataManager::GET_HISTORIC_SCORE(diff) < score)
     services::QX03UseDataManager::SET_HISTORIC_SCORE(diff, score);
 }
@@ -152,6 +163,17 @@ void QX03Manager::StopCmpEffects() {
   Release(cmpEffectHold_);
 }
 
+void QX03Manager::FinishCmpEffects() {
+  const auto children = effectCont->children();
+  for (auto& child : children) {
+    auto* effect = child->GetComponent<QX003CmpEffect>();
+    if (!effect) continue;
+    std::function<void()> reached = std::move(effect->callBack);
+    platform::World::Get().Destroy(child.get());
+    if (reached) reached();
+  }
+}
+
 std::string QX03Manager::TypeSpritePath(GameItemType_QX03 itemType) {
   return "Image/ItemIcons/ItemIcon0" + std::to_string(static_cast<int>(itemType));
 }
@@ -172,6 +194,18 @@ platform::SpritePtr QX03Manager::GetSpriteOfPath(const std::string& path) const 
 
 void QX03Manager::RequestAd() {
   if (adRequest_) adRequest_();
+}
+
+void QX03Manager::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("messageBox", messageBox);
+  refs.Need("startPanel", startPanel);
+  refs.Need("chooseDiffPanel", chooseDiffPanel);
+  refs.Need("gamePanel", gamePanel);
+  refs.Need("resultPanel", resultPanel);
+  refs.Need("helpPanel", helpPanel);
+  refs.Need("novicePanel", novicePanel);
+  refs.Need("effectCont", effectCont);
+  refs.Need("cmpEffectClone", cmpEffectClone);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Sprite.h"
+#include "rules/Game.h"
 #include "vocabulary/GameDiff_QX03.h"
 #include "vocabulary/GameItemType_QX03.h"
 
@@ -46,6 +47,7 @@ class QX03Manager : public platform::Component {
   platform::Ref<screens::QX03NovicePanel> novicePanel;
   platform::Ref<platform::SceneObject> effectCont;
   platform::Ref<QX003CmpEffect> cmpEffectClone;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // --- state
   std::int32_t score = 0;
@@ -82,6 +84,9 @@ class QX03Manager : public platform::Component {
   // --- the saved game (QX03ManagerSave.cpp)
   // Opens the board on the saved game exactly as after its last completed step.
   void OnContinueGame();
+  // Shows a replayed game where it ended: the board at rest and, for a finished game, the
+  // result panel. It is no game in progress: nothing is saved, stored or unlocked.
+  void ShowReplayed(const rules::Game& end);
   // A saved game that can be played (one that cannot is moved aside).
   bool HasSavedGame() const;
   // Writes the game in progress when something changed and no animation runs.
@@ -95,11 +100,16 @@ class QX03Manager : public platform::Component {
   void AddScore(std::int32_t value);
   // True when this game's score beat the best score stored before the game.
   bool BeatBest() const { return score > 0 && score > bestBefore_; }
+  // The best score stored when the game began: read as a game is set up, kept by a saved game.
+  std::int32_t bestBeforeGame() const { return bestBefore_; }
+  void SetBestBeforeGame(std::int32_t value) { bestBefore_ = value; }
   void CreateCmpEffect(platform::Vec3 endPos, std::function<void()> action);
   // Releases the hold of the completion effect that has reached its customer.
   void ReleaseCmpEffectHold() { Release(cmpEffectHold_); }
   // Destroys every completion effect under way (its callback never runs) and releases its hold.
   void StopCmpEffects();
+  // Ends every completion effect under way at once, as if it had reached its customer.
+  void FinishCmpEffects();
 
   // --- sprites
   static std::string TypeSpritePath(GameItemType_QX03 itemType);
@@ -130,7 +140,7 @@ class QX03Manager : public platform::Component {
   bool inGame_ = false;
   bool changed_ = false;
   Hold cmpEffectHold_;
-  std::int32_t bestBefore_ = 0;  // read at the game's first points
+  std::int32_t bestBefore_ = 0;
   static inline platform::Ref<QX03Manager> instance_;
   static inline std::function<void()> adRequest_;
 };

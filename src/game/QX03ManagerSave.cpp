@@ -5,7 +5,9 @@
 #include "game/SavedGameFile.h"
 #include "game/screens/QX03ChooseDiffPanel.h"
 #include "game/screens/QX03NovicePanel.h"
+#include "game/screens/QX03ResultPanel.h"
 #include "game/screens/QX03StartPanel.h"
+#include "services/QX03UseDataManager.h"
 
 namespace game {
 
@@ -14,7 +16,7 @@ void QX03Manager::FlushSave() {
   // completed step, never half a move.
   if (!inGame_ || !changed_ || moveItemNum != 0 || !gamePanel || !gamePanel->gameObject()->activeInHierarchy()) return;
   changed_ = false;
-  SavedGameFile::Write(gamePanel->Snapshot());
+  SavedGameFile::Write(gamePanel->model, gamePanel->recordComplete ? &gamePanel->record : nullptr);
 }
 
 void QX03Manager::EndSavedGame() {
@@ -25,23 +27,50 @@ void QX03Manager::EndSavedGame() {
   if (SavedGameFile::Exists()) SavedGameFile::Delete();
 }
 
-bool QX03Manager::HasSavedGame() const { return SavedGameFile::Read(gamePanel->playerItems.size()).has_value(); }
+namespace {
+// What a saved game of the first version did not keep: the stored best and open index now.
+SavedGameDefaults StoredDefaults() {
+  using services::QX03UseDataManager;
+  return {[](int diff) { return QX03UseDataManager::GET_HISTORIC_SCORE(diff); },
+          QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0)};
+}
+}  // namespace
+
+bool QX03Manager::HasSavedGame() const { return SavedGameFile::Read(StoredDefaults()).has_value(); }
+
+void QX03Manager::ShowReplayed(const rules::Game& end) {
+  EndSavedGame();
+  score = end.score;
+  nowDiff = static_cast<GameDiff_QX03>(end.nowDiff);
+  ResetCount();
+  startPanel->OnHide();
+  chooseDiffPanel->OnHide();
+  resultPanel->OnHide();
+  novicePanel->OnHide();
+  gamePanel->OnShow();
+  gamePanel->model = end;
+  gamePanel->history.Clear();
+  gamePanel->recordComplete = false;
+  gamePanel->ShowModel();
+  SetBestBeforeGame(end.bestBefore);
+  if (end.over) resultPanel->OnShow();
+}
 
 void QX03Manager::OnContinueGame() {
-  const std::optional<QX03SavedGame> saved = SavedGameFile::Read(gamePanel->playerItems.size());
+  const std::optional<SavedGameFile::Saved> saved = SavedGameFile::Read(StoredDefaults());
   if (!saved) {
     // Gone or unreadable since the start screen was shown: it offers Start only now.
     startPanel->OnShow();
     return;
   }
-  score = saved->score;
-  nowDiff = static_cast<GameDiff_QX03>(saved->diff);
+  score = saved->game.score;
+  nowDiff = static_cast<GameDiff_QX03>(saved->game.nowDiff);
   ResetCount();
   startPanel->OnHide();
   chooseDiffPanel->OnHide();
   novicePanel->OnHide();
   gamePanel->OnShow();
-  gamePanel->Resume(*saved);
+  gamePanel->Resume(saved->game, saved->record);
   inGame_ = true;
   changed_ = false;
 }

@@ -107,23 +107,43 @@ void QX03NPCManager::InitNpc03() {
            {"让我等到离开我也是醉了。", "等太久我不打算吃啦。", "我的忍耐也是有一定限度的！"}});
 }
 
+const QX03NPCManager::Texts* QX03NPCManager::Find(int npcNum, int state) const {
+  return Find(npcNum, state, services::QX03LanguageManager::IsChinese());
+}
+
+rules::Remarks QX03NPCManager::Table(bool chinese) {
+  return [chinese](int face, int mood) {
+    const Texts* texts = Instance()->Find(face, mood, chinese);
+    return texts ? static_cast<int>(texts->size()) : 0;
+  };
+}
+
+const QX03NPCManager::Texts* QX03NPCManager::Find(int npcNum, int state, bool chinese) const {
+  const Faces& table = chinese ? dataAry : dataAry_EN;
+  const auto face = table.find(npcNum);
+  if (face == table.end()) return nullptr;
+  const auto mood = face->second.find(state);
+  return mood == face->second.end() || !mood->second || mood->second->empty() ? nullptr : &*mood->second;
+}
+
+int QX03NPCManager::RemarkCount(int npcNum, int state) const {
+  const Texts* texts = Find(npcNum, state);
+  return texts ? static_cast<int>(texts->size()) : 0;
+}
+
 std::string QX03NPCManager::GetNpsDialog(int npcNum, int state) const {
-  const Faces& table = services::QX03LanguageManager::IsChinese() ? dataAry : dataAry_EN;
-  auto face = table.find(npcNum);
-  if (face == table.end()) {
-    platform::Log::Error("QX03NPCManager: no remarks for face " + std::to_string(npcNum));
-    return "";
-  }
-  auto mood = face->second.find(state);
-  if (mood == face->second.end() || !mood->second || mood->second->empty()) {
+  return GetNpsDialog(npcNum, state, platform::Random::Range(1, RemarkCount(npcNum, state) + 1));
+}
+
+std::string QX03NPCManager::GetNpsDialog(int npcNum, int state, int number) const {
+  const Texts* texts = Find(npcNum, state);
+  if (!texts) {
     platform::Log::Error("QX03NPCManager: no remarks for face " + std::to_string(npcNum) + " in mood " +
                          std::to_string(state));
     return "";
   }
-  const Texts& texts = *mood->second;
-  const int n = static_cast<int>(texts.size());
-  auto text = texts.find(platform::Random::Range(1, n + 1));
-  return text == texts.end() ? "" : text->second;
+  const auto text = texts->find(number);
+  return text == texts->end() ? "" : text->second;
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "rules/Game.h"
+
 namespace game {
 
 class QX03NPCManager {
@@ -22,8 +24,17 @@ class QX03NPCManager {
 
   // A random remark of the face in the mood, in the device's language; "" when none exists.
   std::string GetNpsDialog(int npcNum, int state) const;
+  // Remark `number` (1 to RemarkCount) of the face in the mood, as the rules drew it.
+  std::string GetNpsDialog(int npcNum, int state, int number) const;
+  // How many remarks a face has in a mood, in the language on show (0 when none).
+  int RemarkCount(int npcNum, int state) const;
+  // The sizes of one language's remarks, as the rules draw from them.
+  static rules::Remarks Table(bool chinese);
 
  private:
+  // The remarks of a face in a mood in the language on show, none when it has none.
+  const Texts* Find(int npcNum, int state) const;
+  const Texts* Find(int npcNum, int state, bool chinese) const;
   // Fills one face: moods 1 to 4 from their lists, 5 and 6 from one shared list.
   static void AddFace(Faces& table, int face, std::initializer_list<std::initializer_list<const char*>> moods);
   void InitNpc01_EN();

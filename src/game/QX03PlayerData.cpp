@@ -1,10 +1,6 @@
 #include "game/QX03PlayerData.h"
 
-#include "game/GameDraw.h"
-
 namespace game {
-
-void QX03PlayerData::Init(std::int32_t value) { Init(rules::NewCustomer(value, GameDraw())); }
 
 void QX03PlayerData::Init(const rules::Customer& value) {
   id_ = value.id;

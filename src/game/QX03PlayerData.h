@@ -14,9 +14,7 @@ class QX03PlayerData {
   std::int32_t nowHp = 0;
   std::int32_t headIndex = 1;  // face 1, 2 or 3
 
-  // id = value, full patience, a random face.
-  void Init(std::int32_t value);
-  // The customer exactly as the rules hold it (a resumed game).
+  // The customer as the rules hold her.
   void Init(const rules::Customer& value);
   // The customer as the rules hold it; calledNext lives on the slot.
   rules::Customer Rules(bool calledNext) const { return {id_, nowHp, headIndex, calledNext}; }

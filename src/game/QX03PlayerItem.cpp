@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/QX03GamePanel.h"
-#include "game/QX03NPCManager.h"
 #include "platform/Log.h"
+#include "rules/Game.h"
 
 namespace game {
 
@@ -104,13 +104,13 @@ bool QX03PlayerItem::UpdateState(int value) {
     SetShown(nowImg, true);
   }
   if (data->nowHp > 0) ShowFace(data->State());
-  if (data->nowHp >= 20) return false;
-  if (data->nowHp <= 0) {
-    ShowDialog([this] { LeaveEvent(); });
-    return true;
-  }
-  if (!isCreateNewPlay && Board()) isCreateNewPlay = Board()->TryRefreshPlayer(*data);
-  return false;
+  return data->nowHp <= 0;
+}
+
+void QX03PlayerItem::ShowWaited(const rules::Customer& customer) {
+  if (!data) return;
+  UpdateState(customer.nowHp - data->nowHp);
+  isCreateNewPlay = customer.calledNext;
 }
 
 void QX03PlayerItem::ShowResult() {
@@ -126,7 +126,7 @@ void QX03PlayerItem::ShowResult() {
   SetShown(resultTF, true);
 }
 
-void QX03PlayerItem::ShowDialog(std::function<void()> callback) {
+void QX03PlayerItem::ShowDialog(const std::string& text, std::function<void()> callback) {
   if (!Hub()) {
     platform::Log::Error("QX03PlayerItem: no game manager, the remark is skipped");
     return;
@@ -135,24 +135,28 @@ void QX03PlayerItem::ShowDialog(std::function<void()> callback) {
   StopDialog();
   dialogHold_ = Hub()->TakeHold();
   dialogObj->SetActive(true);
-  if (data) dialogTxt->text = QX03NPCManager::Instance()->GetNpsDialog(data->headIndex, data->State());
-  dialogTW = platform::tween::ScaleTo(dialogObj.get(), 1.0f, kRemarkSeconds).OnComplete([this, callback] {
-    // The hold is given back once the handler has run.
-    QX03Manager::Hold hold = std::exchange(dialogHold_, {});
-    dialogTW.reset();
-    if (callback) callback();
-    if (Hub()) Hub()->Release(hold);
-  });
+  if (data) dialogTxt->text = text;
+  dialogCallback_ = std::move(callback);
+  dialogTW = platform::tween::ScaleTo(dialogObj.get(), 1.0f, kRemarkSeconds).OnComplete([this] { EndDialog(); });
+}
+
+void QX03PlayerItem::EndDialog() {
+  // The hold is given back once the handler has run.
+  QX03Manager::Hold hold = std::exchange(dialogHold_, {});
+  if (dialogTW) dialogTW->Kill();
+  dialogTW.reset();
+  if (auto callback = std::exchange(dialogCallback_, nullptr)) callback();
+  if (Hub()) Hub()->Release(hold);
+}
+
+void QX03PlayerItem::FinishDialog() {
+  if (dialogTW) EndDialog();
 }
 
 void QX03PlayerItem::StopDialog() {
+  dialogCallback_ = nullptr;
   StopTween(dialogTW);
   if (Hub()) Hub()->Release(dialogHold_);
-}
-
-void QX03PlayerItem::LeaveEvent() {
-  CLearAll();
-  if (QX03GamePanel* board = Board()) board->PlayerLeave();
 }
 
 void QX03PlayerItem::ShowScore(int points, int multiplier) { scorePopup->Show(points, multiplier); }
@@ -204,6 +208,20 @@ void QX03PlayerItem::CLearAll() {
   isCreateNewPlay = false;
   isSelf = false;
   isNull_ = true;
+}
+
+void QX03PlayerItem::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("headImg", headImg);
+  refs.Need("resultTF", resultTF);
+  refs.Need("nowImg", nowImg);
+  refs.Need("warningImg", warningImg);
+  refs.Need("hpTxt", hpTxt);
+  refs.Need("resultListImgs", resultListImgs);
+  refs.Need("dialogObj", dialogObj);
+  refs.Need("dialogTxt", dialogTxt);
+  refs.Need("hpBar", hpBar);
+  refs.Need("scorePopup", scorePopup);
+  refs.Need("leavingImg", leavingImg);
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   platform::Ref<ScorePopup> scorePopup;
   // A copy of the face that rises and fades when a customer leaves (the slot is free at once).
   platform::Ref<platform::Image> leavingImg;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   static constexpr float kArriveSeconds = 0.35f;  // a new customer pops in
   static constexpr float kLeaveSeconds = 0.4f;
 
@@ -51,22 +52,25 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   // A customer as a resumed game had it: served or waiting, warning and face by its patience.
   void Show(std::shared_ptr<QX03PlayerData> value, bool isNow, bool calledNext);
   void SetNow(bool isNow);
-  // Patience += value; true when the customer has just run out.
+  // Shows patience changed by value (face, bar, warning); true when it has run out.
   bool UpdateState(int value);
+  // Shows the customer as a press of the game left her: her patience, whether she called.
+  void ShowWaited(const rules::Customer& customer);
   void ShowResult();
   // What the skewer for this customer earned, and at which multiplier.
   void ShowScore(int points, int multiplier);
   // A remark for 3 s, then callback; holds the board meanwhile.
-  void ShowDialog(std::function<void()> callback);
+  void ShowDialog(const std::string& text, std::function<void()> callback);
   void CLearAll();
   // Stops a running remark without its callback and gives back its hold; the bubble stays.
   void StopDialog();
+  // Ends a running remark at once, as if read: its callback runs.
+  void FinishDialog();
   bool isTalking() const { return dialogTW.has_value(); }
 
   static std::string FacePath(int headIndex, int state);
 
  private:
-  void LeaveEvent();
   void ShowFace(int state);
   void ShowPatience();
   void ShowWarning();
@@ -77,7 +81,9 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   std::optional<platform::Tween> leaveMove_;
   std::optional<platform::Tween> leaveFade_;
   std::optional<platform::Vec3> leavingHome_;
+  void EndDialog();
   QX03Manager::Hold dialogHold_;
+  std::function<void()> dialogCallback_;
   bool isNull_ = true;
 };
 

@@ -10,17 +10,21 @@
 
 namespace game::SavedGameFile {
 
+// A saved game is a few kilobytes; a file past this is no saved game and is not read.
+inline constexpr std::size_t kMaxBytes = 1024 * 1024;
+
 std::string Path();
 bool Exists();
 // False, with a log line, when the file could not be written; the old one then stands.
-bool Write(const QX03SavedGame& game);
-// The saved game when there is one and it is playable with `slots` customer slots; a file that
-// is not is moved aside.
-std::optional<QX03SavedGame> Read(size_t slots);
+bool Write(const rules::Game& game, const rules::Record* record);
+struct Saved {
+  rules::Game game;
+  std::optional<rules::Record> record;  // none when the file kept none
+};
+// The saved game when there is one and it decodes to a game play can reach (rules::Invalid);
+// a file that does not is moved aside with one line saying why. defaults fill what a file of
+// the first version did not keep.
+std::optional<Saved> Read(const SavedGameDefaults& defaults);
 void Delete();
-
-// Whether the values make a game the board can show: counts, kinds, rows and countdowns in
-// their ranges, one customer group per slot, a generator state.
-bool IsPlayable(const QX03SavedGame& game, size_t slots);
 
 }  // namespace game::SavedGameFile

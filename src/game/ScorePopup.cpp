@@ -41,4 +41,9 @@ void ScorePopup::Stop() {
   }
 }
 
+void ScorePopup::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("pointsTxt", pointsTxt);
+  refs.Need("multiplierTxt", multiplierTxt);
+}
+
 }  // namespace game

@@ -16,6 +16,7 @@ class ScorePopup : public platform::Behaviour<ScorePopup> {
   static constexpr float kSeconds = 1.6f;  // rising; the last half fades
   platform::Ref<platform::Label> pointsTxt;
   platform::Ref<platform::Label> multiplierTxt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void Show(int points, int multiplier);
   void Hide();

@@ -20,8 +20,14 @@ bool& Echo() {
 }  // namespace
 
 void DeliverLogLine(LogLevel level, const std::string& text) {
-  for (LogCapture* capture : Captures()) capture->lines_.push_back({level, text});
-  if (!Echo()) return;
+  // A holding capture keeps its lines to itself and the captures made inside it.
+  auto& captures = Captures();
+  auto from = captures.begin();
+  for (auto it = captures.begin(); it != captures.end(); ++it)
+    if ((*it)->hold_) from = it;
+  const bool held = from != captures.end() && (*from)->hold_;
+  for (auto it = from; it != captures.end(); ++it) (*it)->lines_.push_back({level, text});
+  if (!Echo() || held) return;
 #ifdef __EMSCRIPTEN__
   // A page's console sorts and filters by level: each line goes to the console call of its own.
   EM_ASM((Number($0) ? console.error : console.info)(UTF8ToString($1)), level == LogLevel::Error, text.c_str());
@@ -37,7 +43,7 @@ void Error(const std::string& line) { DeliverLogLine(LogLevel::Error, line); }
 void SetEcho(bool echo) { Echo() = echo; }
 }  // namespace Log
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture(bool hold) : hold_(hold) { Captures().push_back(this); }
 LogCapture::~LogCapture() {
   auto& c = Captures();
   c.erase(std::remove(c.begin(), c.end(), this), c.end());

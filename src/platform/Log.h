@@ -17,14 +17,16 @@ void Error(const std::string& line);
 void SetEcho(bool echo);
 }  // namespace Log
 
-// Collects every log line written while it lives (nested captures all see the lines).
+// Collects every log line written while it lives (nested captures all see the lines). A capture
+// made with hold = true keeps the lines to itself (and captures made inside it): they are not
+// printed, so a reader that logs every fault it meets can be summed up in one line of its caller's.
 class LogCapture {
  public:
   struct Line {
     LogLevel level;
     std::string text;
   };
-  LogCapture();
+  explicit LogCapture(bool hold = false);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -37,6 +39,7 @@ class LogCapture {
  private:
   friend void DeliverLogLine(LogLevel, const std::string&);
   std::vector<Line> lines_;
+  bool hold_ = false;
 };
 
 }  // namespace platform

@@ -37,8 +37,9 @@ QX03LanguageManager::QX03LanguageManager()
            "The guest has left angrily,Please continue to receive the next guest!"},
           {"最后一位客人愤怒的离开", "The last guest left angrily."},
           {"进度无法保存", "Progress cannot be saved"},
+          {"另一个游戏正在使用存档", "Another copy of the game is using the saved data"},
           {"按下Next可以使所有食材的倒计时减1。",
-           "Press Next botton to decrease the countdown of all ingredients by 1."},
+           "Press Next button to decrease the countdown of all ingredients by 1."},
           {"倒计时减到1时，下一步食材会跳到虚影所在的位置，并重置倒计时。",
            "When the countdown is reduced to 1,the next item will jump to the position where the "
            "shadow is located and reset the countdown."},

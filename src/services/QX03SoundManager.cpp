@@ -43,4 +43,10 @@ void PlayButtonClick() {
   if (auto* sound = QX03SoundManager::Instance()) sound->ButtonClick();
 }
 
+void QX03SoundManager::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("cmpEffAS", cmpEffAS);
+  refs.Need("clickAS", clickAS);
+  refs.Need("bgSound", bgSound);
+}
+
 }  // namespace services

@@ -14,6 +14,7 @@ class QX03SoundManager : public platform::Behaviour<QX03SoundManager> {
   platform::Ref<platform::AudioSource> cmpEffAS;
   platform::Ref<platform::AudioSource> clickAS;
   platform::Ref<platform::AudioSource> bgSound;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void onCreate() override { instance_ = platform::Ref<QX03SoundManager>(this); }
 

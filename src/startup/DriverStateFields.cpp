@@ -128,7 +128,20 @@ json HintState() {
       plan = json::array();
       for (auto press : *presses) plan.push_back(game::QX03GameHint::ButtonOf(press));
     }
-  return {{"left", board->hint->hintsLeft}, {"plan", plan}};
+  json guide = nullptr;
+  if (!board->hint->guide.empty()) {
+    guide = json::array();
+    for (auto press : board->hint->guide) guide.push_back(game::QX03GameHint::ButtonOf(press));
+  }
+  return {{"left", board->hint->hintsLeft}, {"plan", plan}, {"guide", guide}};
+}
+
+// Undos left in the game on the board, and whether the undo may take back a press now.
+json UndoState() {
+  game::QX03GamePanel* board = Board();
+  if (!board) return nullptr;
+  return {{"left", board->model.undosLeft},
+          {"available", board->gameObject()->activeInHierarchy() && board->CanUndo()}};
 }
 
 json Volume(const platform::Ref<platform::AudioSource>& source) {
@@ -193,6 +206,7 @@ void RegisterDriverStateFields() {
   Driver::AddStateField("sound", SoundState);
   Driver::AddStateField("chooseDiff", ChooseDiffState);
   Driver::AddStateField("hint", HintState);
+  Driver::AddStateField("undo", UndoState);
   Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
 }
 

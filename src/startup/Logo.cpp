@@ -145,4 +145,11 @@ platform::SceneObject* Logo::Star() const {
   return image ? image->gameObject() : nullptr;
 }
 
+void Logo::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("imgList", imgList);
+  refs.Need("starImg", starImg);
+  refs.Need("nameMaskImg", nameMaskImg);
+  refs.Need("companyNameTxt", companyNameTxt);
+}
+
 }  // namespace startup

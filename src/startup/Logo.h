@@ -28,6 +28,7 @@ class Logo : public platform::Behaviour<Logo> {
   platform::Ref<platform::Image> starImg;
   platform::Ref<platform::Image> nameMaskImg;
   platform::Ref<platform::Label> companyNameTxt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   std::string companyName;    // Chinese systems
   std::string companyNameEn;  // every other system
   platform::Vec3 starPos{49, 151, 0};

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/ScriptedProgram.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,26 +40,12 @@ constexpr int kMaxPresses = 14;
 class GameProcess {
  public:
   GameProcess(const fs::path& dataDir, unsigned seed) {
-    int toChild[2], fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(toChild[0], 0);
-      ::dup2(fromChild[1], 1);
-      const int quiet = ::open("/dev/null", O_WRONLY);
-      ::dup2(quiet, 2);
-      for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1], quiet}) ::close(fd);
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      const std::string seedText = std::to_string(seed), dir = dataDir.string();
-      ::execl(SKEWERS_EXECUTABLE, "skewers", "--headless", "--scene", "MainQX03", "--seed", seedText.c_str(), "--lang",
-              "en", "--data-dir", dir.c_str(), "--script", "-", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    input_ = toChild[1];
-    output_ = ::fdopen(fromChild[0], "r");
+    const testing_support::ScriptedProgram program = testing_support::StartScriptedProgram(
+        SKEWERS_EXECUTABLE, {"--headless", "--scene", "MainQX03", "--seed", std::to_string(seed), "--lang", "en",
+                             "--data-dir", dataDir.string(), "--script", "-"});
+    pid_ = program.pid;
+    input_ = program.commands;
+    output_ = program.answers >= 0 ? ::fdopen(program.answers, "r") : nullptr;
   }
   ~GameProcess() {
     if (input_ >= 0) ::close(input_);

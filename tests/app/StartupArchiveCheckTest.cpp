@@ -2,6 +2,7 @@
 // when a package archive is missing or broken or lacks a file the game reads; with the whole
 // package it starts, wherever the package folder is.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -95,6 +96,25 @@ TEST_F(StartupArchiveCheckTest, AMissingOrBrokenArchiveOrFileStopsStartUpNamingI
          Zip(a, "", "audio/click.wav", loose);
        },
        "archive sound: clip click is not a readable WAV file"},
+      // A manifest that names another archive: an archive swapped for another, or renamed.
+      {"sound",
+       [&](const fs::path& a) {
+         std::ofstream(loose / "manifest.json") << R"({"archive": "gameatlas", "entries": []})";
+         Zip(a, "", "manifest.json", loose);
+       },
+       "archive sound: manifest.json is the manifest of archive gameatlas"},
+      // The real frame table with its frames taken out.
+      {"gameatlas",
+       [&](const fs::path& a) {
+         const std::string unzip =
+             "unzip -q -o -d " + Quoted(loose.string()) + " " + Quoted(a.string()) + " atlases/UIAtlas.json";
+         ASSERT_EQ(std::system(unzip.c_str()), 0) << unzip;
+         auto table = nlohmann::json::parse(ReadText(loose / "atlases/UIAtlas.json"));
+         table["frames"] = nlohmann::json::object();
+         std::ofstream(loose / "atlases/UIAtlas.json") << table.dump();
+         Zip(a, "", "atlases/UIAtlas.json", loose);
+       },
+       "archive gameatlas: atlas UIAtlas: frame table has no frames"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);

@@ -5,10 +5,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/WindowLoop.h"
 #include "game/screens/GameCanvasScaler.h"
+#include "platform/driver/CommandLines.h"
 #include "platform/ui/Button.h"
 #include "support/SdlTestSupport.h"
 
@@ -121,4 +125,26 @@ TEST_F(WindowLoopTest, InputReachesButtonsAndScriptsRunBetweenFrames) {
   EXPECT_EQ(at(270, 480), (std::vector<int>{0, 255, 0}));
   EXPECT_EQ(at(100, 860), (std::vector<int>{0, 0, 255}));  // canvas (200, 200) at half scale, y down
   SDL_FreeSurface(pixels);
+}
+
+// The window's script reader keeps the driver's cap: a script whose line never ends is one error
+// line and status 1, after the commands before it ran.
+TEST_F(WindowLoopTest, AScriptLineThatNeverEndsEndsTheWindowedRunWithOneErrorLine) {
+  World::RegisterScene("WindowLoopEmptyScene", [](World& w) { w.CreateObject("Canvas")->AddComponent<Canvas>(); });
+  std::filesystem::create_directories(dataDir_);
+  const std::string script = (dataDir_ / "script.txt").string();
+  std::ofstream(script) << "frames 1\n" << std::string(platform::kMaxCommandLine + 1, 'x') << "\nstate\n";
+  for (const std::string& source : {script, std::string("/dev/zero")}) {
+    SCOPED_TRACE(source);
+    app::Options options;
+    options.script = source;
+    world().LoadScene("WindowLoopEmptyScene");
+    testing::internal::CaptureStdout();
+    const int status = app::RunWindowLoop(options);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), source == script ? 2 : 1) << out;
+    EXPECT_NE(out.find("error: a command line is longer than 64 KiB"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"prefs\""), std::string::npos) << "nothing after the long line runs";
+  }
 }

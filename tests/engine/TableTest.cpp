@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "EngineTestSupport.h"
@@ -5,6 +8,7 @@
 #include "engine/table/JosnNonSerializedAttribute.h"
 #include "engine/table/MGameConfig.h"
 #include "engine/util/Base64.h"
+#include "platform/prefs/AtomicFile.h"
 
 namespace enginetest {
 namespace {
@@ -211,17 +215,19 @@ TEST_F(TableTest, FailedSavesKeepTheOldFile) {
   Config(1)->Save(true);
   const std::string before = ReadRaw(TableFile());
 
-  std::filesystem::create_directory(TableFile() + ".saving");  // the new file cannot be opened
+  std::filesystem::create_directory(platform::TempPathFor(TableFile()));  // the new file cannot be opened
   Config(2)->Save(true);
+  Config(3)->Save(true);
   EXPECT_EQ(ReadRaw(TableFile()), before);
   EXPECT_TRUE(log_.Contains("IO error ."));
-  std::filesystem::remove(TableFile() + ".saving");
+  EXPECT_EQ(log_.Count("kept as it was"), 1) << "a failing write is said once until one succeeds";
+  std::filesystem::remove(platform::TempPathFor(TableFile()));
 
   MakeNote("n", "short")->Save(true);
   const std::string notes = ReadRaw(DataFile("DB/Note.table"));
   EXPECT_THROW(MakeNote("m", std::string(70000, 'x'))->Save(true), ProtoBuf::ProtoException);
   EXPECT_EQ(ReadRaw(DataFile("DB/Note.table")), notes);
-  EXPECT_FALSE(std::filesystem::exists(DataFile("DB/Note.table.saving")));
+  EXPECT_FALSE(std::filesystem::exists(platform::TempPathFor(DataFile("DB/Note.table"))));
 }
 
 TEST_F(TableTest, RowsWriteThemselvesAsJson) {
@@ -235,6 +241,18 @@ TEST_F(TableTest, RowsWriteThemselvesAsJson) {
   EXPECT_EQ(copy->starCount, 3);
   copy->Overwrite(Config(7, 8)->ToBytes());
   EXPECT_EQ(copy->starCount, 8);
+}
+
+TEST_F(TableTest, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextLoad) {
+  Config(1)->Save(true);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string killed = TableFile() + ".tmp" + std::to_string(gone);
+  WriteRaw(killed, "half a save");
+  ResetDatabase();  // as at the next start: the table is read again
+  EXPECT_TRUE(GameMasterRealm::GetTable<MGameConfig>().ContainsKey("1"));
+  EXPECT_FALSE(std::filesystem::exists(killed));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // so a change of a threshold or of a range shows here.
 #include <vector>
 
-#include "game/GameDraw.h"
 #include "game/support/GameFixture.h"
 #include "rules/Customer.h"
 
@@ -31,7 +30,8 @@ TEST(CustomerChance, SeededGamesCallAsOften) {
   for (auto [patience, expected] : patienceAndCalls) {
     platform::Random::Seed(2024);
     int calls = 0;
-    for (int i = 0; i < 1000; ++i) calls += game::rules::CallsNext(patience, game::GameDraw()) ? 1 : 0;
+    for (int i = 0; i < 1000; ++i)
+      calls += game::rules::CallsNext(patience, [](int a, int b) { return platform::Random::Range(a, b); }) ? 1 : 0;
     EXPECT_EQ(calls, expected) << "patience " << patience;
   }
 }

@@ -17,12 +17,11 @@ TEST(PlayerData, MoodAndMultiplierFollowPatienceFivePointsAtATime) {
   const Row rows[] = {{25, 1, 5}, {21, 1, 5}, {20, 2, 4}, {16, 2, 4}, {15, 3, 3}, {11, 3, 3},
                       {10, 4, 2}, {6, 4, 2},  {5, 5, 1},  {1, 5, 1},  {0, 6, 0}};
   QX03PlayerData data;
-  data.Init(7);
+  data.Init(game::rules::Customer{7, 25, 2, false});
   EXPECT_EQ(data.id(), 7);
   EXPECT_EQ(data.maxHp(), 25);
   EXPECT_EQ(data.nowHp, 25);
-  EXPECT_GE(data.headIndex, 1);
-  EXPECT_LE(data.headIndex, 3);
+  EXPECT_EQ(data.headIndex, 2);
   for (const Row& r : rows) {
     data.nowHp = r.hp;
     EXPECT_EQ(data.State(), r.state) << r.hp;
@@ -57,44 +56,11 @@ TEST_F(Customer, MoodChangesEveryFiveStepsAndTheWarningReplacesTheMarkBelowFive)
   EXPECT_EQ(s->facePath, "Image/Faces/" + std::to_string(s->data->headIndex) + "_5");
 }
 
-TEST_F(Customer, TheNextCustomerIsCalledFromPatienceNineteenAndAtTheLatestAtTwo) {
-  for (int seed = 0; seed < 60; ++seed) {
-    platform::Random::Seed(static_cast<std::uint64_t>(seed));
-    Start(GameDiff_QX03::Diff07);
-    game::QX03PlayerItem* s = slot(0);
-    int calledAt = 0;
-    while (s->data->nowHp > 1 && calledAt == 0) {
-      s->UpdateState(-1);
-      if (board()->createPlayerNum == 2) calledAt = s->data->nowHp;
-    }
-    EXPECT_LE(calledAt, 19) << "seed " << seed;
-    EXPECT_GE(calledAt, 2) << "seed " << seed;
-    EXPECT_FALSE(slot(1)->isSelf);
-    // Called once only.
-    while (s->data->nowHp > 1) s->UpdateState(-1);
-    EXPECT_EQ(board()->createPlayerNum, 2);
-  }
-}
-
-TEST_F(Customer, NoCustomerIsCalledWithoutAFreeSlotOrWhenAllHaveCome) {
-  Start(GameDiff_QX03::Diff01);  // two customers in all
-  board()->CreatePlayer(false);
-  slot(0)->data->nowHp = 2;
-  slot(0)->UpdateState(-1);
-  EXPECT_EQ(board()->createPlayerNum, 2);
-  Start(GameDiff_QX03::Diff07);
-  board()->CreatePlayer(false);
-  board()->CreatePlayer(false);
-  slot(0)->data->nowHp = 2;
-  slot(0)->UpdateState(-1);
-  EXPECT_EQ(board()->createPlayerNum, 3);
-}
-
 TEST_F(Customer, AnAngryCustomerRemarksForThreeSecondsLeavesAndTheNextIsServed) {
   Start(GameDiff_QX03::Diff02);
   board()->CreatePlayer(false);
   const int face = slot(0)->data->headIndex;
-  slot(0)->data->nowHp = 1;
+  SetPatience(0, 1);
   ASSERT_TRUE(Press("Next"));
   ASSERT_TRUE(slot(0)->dialogObj->activeSelf());
   const std::string remark = slot(0)->dialogTxt->text;
@@ -136,8 +102,8 @@ TEST_F(Customer, AServedCustomerShowsTheSkewerRemarksAndMakesRoomForTheNext) {
 TEST_F(Customer, APlainGameEndsWhenItsCustomersHaveLeftAndUnlocksOnlyAfterAServedOne) {
   Start(GameDiff_QX03::Diff01);
   board()->CreatePlayer(false);
-  slot(0)->data->nowHp = 1;
-  slot(1)->data->nowHp = 1;
+  SetPatience(0, 1);
+  SetPatience(1, 1);
   ASSERT_TRUE(Press("Next"));
   Wait(3.5);
   EXPECT_EQ(board()->playerNum, 2);
@@ -158,8 +124,13 @@ TEST_F(Customer, APlainGameEndsWhenItsCustomersHaveLeftAndUnlocksOnlyAfterAServe
 
 TEST_F(Customer, AnEndlessGameNeverEnds) {
   Start(GameDiff_QX03::Diff05);
-  board()->playerNum = 1000000;
-  EXPECT_FALSE(board()->CheckGameResult());
+  board()->model.customers.playerNum = 1000000;
+  board()->model.customers.playerCmpNum = 1000000;
+  Place({{1, 3}, {2, 3}, {3, 3}});
+  ASSERT_TRUE(Press("Next"));
+  Settle(15);
+  EXPECT_EQ(board()->playerNum, 1000001);
+  EXPECT_FALSE(hub()->resultPanel->gameObject()->activeSelf());
 }
 
 }  // namespace

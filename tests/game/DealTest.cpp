@@ -43,7 +43,9 @@ TEST_F(Deal, EachDifficultySetsItsLanesRowsCustomersArrowsAndLocks) {
 TEST_F(Deal, RandomDealsNeverLineUpNeighboursAndNeverPutKindOneFirst) {
   Start(GameDiff_QX03::Diff07);
   for (int deal = 0; deal < 400; ++deal) {
-    board()->InitItem();
+    // A failed deal, read: the rules deal anew and the board shows it.
+    board()->model.board.lanes[0].row = board()->gridNum;
+    board()->OnRefreshItem();
     const auto& items = board()->itemList;
     ASSERT_EQ(items.size(), 5u);
     EXPECT_NE(items[0]->itemType, game::GameItemType_QX03::Type01);
@@ -72,7 +74,10 @@ TEST_F(Deal, EasyDealsAreFixedAndTheSkewerListRepeatsTheLanes) {
   EXPECT_EQ(board()->resultItemList, (std::vector<K>{K::Type01, K::Type02, K::Type01, K::Type02, K::Type01}));
   EXPECT_TRUE(hub()->novicePanel->gameObject()->activeSelf());
 
-  board()->InitEaseItem02();
+  // Serving the first customer brings the tutorial's second deal.
+  Place({{1, 3}, {2, 3}});
+  ASSERT_TRUE(Press("Next"));
+  Settle(15);
   EXPECT_FLOAT_EQ(item(0)->nowPos, 0);
   EXPECT_FLOAT_EQ(item(1)->nowPos, 4);
 

@@ -28,6 +28,10 @@ class Hint : public gametest::GameScene {
 
 TEST_F(Hint, TheTutorialDealAnswersOneArrowPressWhichPulses) {
   Start(GameDiff_QX03::Diff01);
+  // While the tutorial shows a step the bulb hides: the tutorial is the guide there.
+  EXPECT_FALSE(Press("Hint"));
+  hub()->novicePanel->OnHide();
+  Frames(1);
   ASSERT_TRUE(Press("Hint"));
   EXPECT_EQ(Tip(), "1 move");
   EXPECT_EQ(hint()->hintsLeft, 2);
@@ -58,15 +62,49 @@ TEST_F(Hint, SaysTheLengthInTheDeviceLanguage) {
     platform::System::SetLanguageOverride(std::string(c.lang));
     Start(GameDiff_QX03::Diff01);
     Place(c.pieces);
+    hub()->novicePanel->OnHide();  // the bulb shows once no tutorial step is on view
+    Frames(1);
     ASSERT_TRUE(Press("Hint"));
     EXPECT_EQ(Tip(), c.tip) << c.lang;
+  }
+}
+
+// One hint is one whole plan: each next press pulses with the presses left on it, until the skewer
+// is made; a press off the plan ends the guide quietly, the hint spent.
+TEST_F(Hint, TheGuideFollowsThePlanPressByPress) {
+  for (const bool offPlan : {false, true}) {
+    Start(GameDiff_QX03::Diff02);
+    Place({{1, 0}, {5, 3}, {1, 0}});
+    const auto plan = game::rules::HintPlan(board()->model);
+    ASSERT_TRUE(plan && plan->size() >= 2) << (plan ? plan->size() : 0);
+    ASSERT_TRUE(Press("Hint"));
+    for (size_t i = 0; i < plan->size(); ++i) {
+      ASSERT_EQ(hint()->guide.size(), plan->size() - i);
+      EXPECT_EQ(hint()->guideTxt->text, std::to_string(plan->size() - i));
+      EXPECT_TRUE(hint()->guideBadge->activeInHierarchy());
+      const std::string next = game::QX03GameHint::ButtonOf((*plan)[i]);
+      Frames(10);
+      EXPECT_GT(ScaleOf(next), 1.05f) << "press " << i << ": " << next << " pulses";
+      if (offPlan && i == 1) {
+        Step(next == "Next" ? "Arrow2" : "Next");
+        EXPECT_TRUE(hint()->guide.empty()) << "a press off the plan ends the guide";
+        EXPECT_FALSE(hint()->guideBadge->activeInHierarchy());
+        EXPECT_EQ(hint()->hintsLeft, 2) << "and the hint is spent";
+        break;
+      }
+      Step(next);
+    }
+    if (!offPlan) {
+      EXPECT_EQ(board()->playerCmpNum, 1) << "the plan made the skewer";
+      EXPECT_TRUE(hint()->guide.empty());
+    }
   }
 }
 
 TEST_F(Hint, NoSkewerInTimeSaysSoAndKeepsTheHint) {
   Start(GameDiff_QX03::Diff02);
   Place({{1, 0}, {5, 3}, {5, 9}});
-  slot(0)->data->nowHp = 2;  // one press left: not enough
+  SetPatience(0, 2);  // one press left: not enough
   ASSERT_TRUE(Press("Hint"));
   EXPECT_EQ(Tip(), "No skewer can be made before the customer leaves.");
   EXPECT_EQ(hint()->hintsLeft, 3);

@@ -61,8 +61,8 @@ TEST_F(Holds, CancellingTheRestartQuestionChangesNothing) {
 TEST_F(Holds, LeavingDuringARemarkStopsItAndTheGameDoesNotEndBehindTheStartScreen) {
   Start(GameDiff_QX03::Diff01);
   board()->CreatePlayer(false);
-  slot(0)->data->nowHp = 1;
-  slot(1)->data->nowHp = 1;
+  SetPatience(0, 1);
+  SetPatience(1, 1);
   ASSERT_TRUE(Press("Next"));
   ASSERT_TRUE(Press("Home"));
   RunChecked(6);

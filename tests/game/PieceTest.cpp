@@ -8,9 +8,15 @@ using game::GameDiff_QX03;
 
 class Piece : public gametest::GameScene {
  protected:
-  // One step of a single piece, outside the board's turn (no line check, no customers).
+  // One step of a single piece as the rules make it, shown outside the board's turn (no line
+  // check, no customers).
+  static void ShowStepOf(int lane) {
+    game::rules::Lane after = item(lane)->lane;
+    const bool jumped = game::rules::StepLane(after);
+    item(lane)->OnNextEvent(after, jumped, hub()->TakeHold());
+  }
   void StepPiece(int lane) {
-    item(lane)->OnNextEvent(hub()->TakeHold());
+    ShowStepOf(lane);
     Settle();
   }
 };
@@ -28,7 +34,7 @@ TEST_F(Piece, KindOnePulsesOnItsLastCountThenJumpsTwoRowsAndStartsAgain) {
   Frames(9);  // the pulse is under way
   EXPECT_GT(p->img->gameObject()->localScale.x, 1.0f);
 
-  p->OnNextEvent(hub()->TakeHold());
+  ShowStepOf(0);
   EXPECT_FLOAT_EQ(p->nowPos, 2);  // the row is taken when the jump starts
   EXPECT_EQ(hub()->moveItemNum, 1);
   Settle();

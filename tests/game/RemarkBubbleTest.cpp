@@ -1,5 +1,6 @@
 // Every remark of the table, in both languages, fits the speech bubble of a customer slot as
 // the game draws it (its own fonts), at a readable size.
+#include "game/HudText.h"
 #include "game/QX03NPCManager.h"
 #include "game/support/GameFixture.h"
 #include "sdl/render/LabelLayout.h"
@@ -7,7 +8,8 @@
 
 namespace {
 
-constexpr int kReadableSize = 22;  // canvas units: the smallest remark text
+// Canvas units: the smallest remark text, 12 pixels on the smallest phones.
+const int kReadableSize = game::HudText::SizeOf(game::HudRole::Remark, false).smallest;
 
 class RemarkBubble : public gametest::GameScene {
  protected:

@@ -11,6 +11,7 @@
 #include "game/support/GameFixture.h"
 #include "platform/driver/Driver.h"
 #include "platform/prefs/AtomicFile.h"
+#include "services/QX03UseDataManager.h"
 
 namespace {
 
@@ -113,9 +114,9 @@ TEST_F(SavedGame, FinishedOrLeftGamesDropItAndBrowsingKeepsIt) {
 
   // The last customer of an Easy game leaves angry: the game is over.
   ASSERT_TRUE(Press("Continue"));
-  board()->playerCmpNum = 0;
-  board()->playerNum = board()->maxPlayerNum - 1;
-  slot(0)->data->nowHp = 1;
+  board()->model.customers.playerCmpNum = 0;
+  board()->model.customers.playerNum = board()->maxPlayerNum - 1;
+  SetPatience(0, 1);
   Step("Next");
   Wait(4);
   ASSERT_TRUE(hub()->resultPanel->gameObject()->activeSelf());
@@ -209,6 +210,133 @@ TEST_F(SavedGame, AFileThatIsNoPlayableGameIsMovedAsideAndStartStandsAlone) {
   for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
     aside += entry.path().filename().string().rfind("savedgame.bin.broken-", 0) == 0;
   EXPECT_EQ(aside, static_cast<int>(std::size(cases)));
+}
+
+}  // namespace
+
+namespace {
+
+// "New best!" compares with the best stored when the game began, also after a kill and
+// Continue between two skewers: the saved game keeps that best, not the one the game has raised.
+TEST_F(SavedGame, NewBestAfterContinueComparesWithTheBestBeforeTheGame) {
+  using services::QX03UseDataManager;
+  struct Case {
+    int bestBefore;
+    bool newBest;
+  };
+  for (const Case c : {Case{99999, false}, Case{10, true}}) {
+    Relaunch();
+    QX03UseDataManager::SET_HISTORIC_SCORE(2, c.bestBefore);
+    Start(GameDiff_QX03::Diff02);
+    // Two skewers: a kill after the first, Continue, then the second.
+    for (int skewer = 0; skewer < 2; ++skewer) {
+      Place({{1, 3}, {2, 3}, {3, 3}});
+      ASSERT_TRUE(Press("Next"));
+      Settle(15);
+      ASSERT_GT(hub()->score, 0);
+      if (skewer == 0) {
+        hub()->FlushSave();
+        Relaunch();
+        ASSERT_TRUE(ContinueShown());
+        ASSERT_TRUE(Press("Continue"));
+        Settle();
+      }
+    }
+    EXPECT_EQ(hub()->bestBeforeGame(), c.bestBefore);
+    EXPECT_EQ(hub()->BeatBest(), c.newBest) << "best before " << c.bestBefore << ", scored " << hub()->score;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A saved game is checked as a whole before Continue is offered: a file whose every field reads
+// but whose values cannot occur together is set aside with one line, and Start stands alone.
+TEST_F(SavedGame, AFileOfValuesNoGameReachesIsSetAside) {
+  struct Case {
+    const char* what;
+    GameDiff_QX03 diff;
+    void (*spoil)(game::QX03SavedGame&);
+  };
+  const Case cases[] = {
+      {"a negative tutorial step", GameDiff_QX03::Diff01, [](auto& s) { s.noviceStep = -2; }},
+      {"the lowest tutorial step", GameDiff_QX03::Diff01, [](auto& s) { s.noviceStep = INT32_MIN; }},
+      {"the tutorial on Normal", GameDiff_QX03::Diff02, [](auto& s) { s.noviceIndex = 0, s.noviceStep = -7; }},
+      {"a generator of zeros", GameDiff_QX03::Diff02,
+       [](auto& s) {
+         for (char& ch : *s.generator)
+           if (ch != ' ') ch = '0';
+       }},
+      {"a score past the maximum", GameDiff_QX03::Diff02, [](auto& s) { s.score = INT32_MAX - 10; }},
+      {"customer ids at the limit", GameDiff_QX03::Diff05, [](auto& s) { s.playerId = s.createPlayerNum = INT32_MAX; }},
+      {"no difficulty", GameDiff_QX03::Diff02, [](auto& s) { s.diff = 0; }},
+      {"another difficulty's board", GameDiff_QX03::Diff02, [](auto& s) { s.diff = 4; }},
+      {"every hint there is", GameDiff_QX03::Diff02, [](auto& s) { s.hintsLeft = INT32_MAX; }},
+      {"an endless game with a limit", GameDiff_QX03::Diff05, [](auto& s) { s.maxPlayerNum = 30; }},
+      {"a skewer list of other kinds", GameDiff_QX03::Diff02,
+       [](auto& s) { (*s.skewer)[0] = (*s.skewer)[0] % 14 + 1; }},
+      {"two customers with one id", GameDiff_QX03::Diff02,
+       [](auto& s) {
+         auto& c = *s.customers;
+         std::copy(c.begin(), c.begin() + game::QX03SavedGame::kCustomerFields,
+                   c.begin() + game::QX03SavedGame::kCustomerFields);
+         s.createPlayerNum = s.playerId = 2;
+       }},
+      {"a finished game", GameDiff_QX03::Diff02, [](auto& s) { s.playerNum = s.createPlayerNum = s.playerId = 3; }},
+  };
+  for (const Case& c : cases) {
+    Relaunch();
+    Start(c.diff);
+    hub()->FlushSave();
+    std::ifstream in(game::SavedGameFile::Path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    auto saved = ProtoBuf::Serializer::Deserialize<game::QX03SavedGame>(bytes);
+    ASSERT_TRUE(saved) << c.what;
+    c.spoil(*saved);
+    const auto spoilt = ProtoBuf::Serializer::Serialize(*saved);
+    std::ofstream(game::SavedGameFile::Path(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(spoilt.data()), static_cast<std::streamsize>(spoilt.size()));
+    platform::LogCapture log;
+    Relaunch();
+    EXPECT_FALSE(ContinueShown()) << c.what;
+    EXPECT_FALSE(game::SavedGameFile::Exists()) << c.what << ": kept aside";
+    EXPECT_EQ(log.Count("Saved game:"), 1) << c.what;
+  }
+}
+
+// Bytes after a complete saved game make it damaged, said in one line however many there are; a
+// file past a saved game's size is refused unread; a score close to the maximum saturates there on the next skewer.
+TEST_F(SavedGame, TrailingBytesAreDamageAndScoresSaturate) {
+  Start(GameDiff_QX03::Diff02);
+  hub()->FlushSave();
+  std::ofstream(game::SavedGameFile::Path(), std::ios::binary | std::ios::app) << std::string(100000, '\0');
+  {
+    platform::LogCapture log;
+    Relaunch();
+    EXPECT_FALSE(ContinueShown());
+    EXPECT_EQ(log.Count("Saved game:"), 1) << "one line for the file, not one per byte";
+    EXPECT_LE(log.Lines().size(), 5u);
+  }
+  // A file far past any saved game's size (sparse, so the test needs no disk) is not read at all.
+  Start(GameDiff_QX03::Diff02);
+  hub()->FlushSave();
+  std::filesystem::resize_file(game::SavedGameFile::Path(), std::uintmax_t{3} << 30);
+  {
+    platform::LogCapture log;
+    Relaunch();
+    EXPECT_FALSE(ContinueShown());
+    EXPECT_TRUE(log.Contains("larger than")) << "refused by its size";
+  }
+  Start(GameDiff_QX03::Diff02);
+  board()->model.score = game::rules::kMaxScore - 1;
+  board()->ShowModel();
+  Place({{1, 3}, {2, 3}, {3, 3}});
+  ASSERT_TRUE(Press("Next"));
+  Settle(15);
+  EXPECT_EQ(hub()->score, game::rules::kMaxScore);
+  EXPECT_EQ(board()->nowScoreTxt->text, std::to_string(game::rules::kMaxScore));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(Turn, TheMultiplierIsTheServedCustomersMoodAfterTheStep) {
                                                        {11, 3}, {10, 2}, {6, 2},  {5, 1},  {1, 1}};
   for (auto [patience, multiplier] : patienceAndMultiplier) {
     Start(GameDiff_QX03::Diff02);
-    slot(0)->data->nowHp = patience + 1;
+    SetPatience(0, patience + 1);
     Place({{1, 3}, {2, 3}, {3, 3}});
     ASSERT_TRUE(Press("Next"));
     EXPECT_EQ(hub()->score, 55 * multiplier) << "patience " << patience;
@@ -76,7 +76,7 @@ TEST_F(Turn, APieceAtTheLastRowShowsTheFailureMessageAndScoresNothing) {
 TEST_F(Turn, ALineInTheStepTheServedCustomerRunsOutIsNotScored) {
   Start(GameDiff_QX03::Diff02);
   board()->CreatePlayer(false);
-  slot(0)->data->nowHp = 1;
+  SetPatience(0, 1);
   Place({{1, 3}, {2, 3}, {3, 3}});
   ASSERT_TRUE(Press("Next"));
   EXPECT_EQ(hub()->score, 0);
@@ -131,7 +131,8 @@ TEST_F(Turn, TheEasyBoardNeverScrollsAndATallBoardStopsAtItsBottom) {
   board()->OnMoveGrid();
   Settle();
   EXPECT_FLOAT_EQ(board()->GameCont->localPosition().y, -2704);
-  board()->InitItem();  // every deal slides the board home
+  board()->model.board.lanes[0].row = board()->gridNum;  // a failed deal, read: dealt anew
+  board()->OnRefreshItem();                              // every deal slides the board home
   Settle();
   EXPECT_FLOAT_EQ(board()->GameCont->localPosition().y, -120);
   EXPECT_EQ(hub()->moveItemNum, 0);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/driver/CommandLines.h"
 #include "platform/driver/Driver.h"
 #include "platform/ui/Button.h"
 #include "support/WorldFixture.h"
@@ -170,4 +171,24 @@ TEST_F(DriverTest, DumpGivesCanvasRectsAndWhatIsShown) {
     if (child["name"] == "Box") {
       EXPECT_EQ(child["children"][0]["rect"], (nlohmann::json{640, 990, 20, 40}));
     }
+}
+
+// A line past the cap ends the run: what follows it on such a stream cannot be trusted. A line
+// just at the cap is an ordinary (unknown) command.
+TEST_F(DriverTest, ALineOverTheCapGetsOneErrorLineAndEndsTheRun) {
+  struct Case {
+    std::size_t length;
+    std::size_t lines;  // answers before the input ends
+    bool ended;         // the run stopped at the long line
+  };
+  const Case cases[] = {{kMaxCommandLine, 3, false}, {kMaxCommandLine + 1, 2, true}, {10 * kMaxCommandLine, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    int status = 0;
+    auto lines = Run("frames 1\n" + std::string(c.length, 'x') + "\nframes 1\n", &status);
+    ASSERT_EQ(lines.size(), c.lines);
+    EXPECT_EQ(lines[1].rfind("error:", 0), 0u);
+    EXPECT_EQ(lines[1].find("longer than 64 KiB") != std::string::npos, c.ended) << lines[1];
+    EXPECT_EQ(status, 1);
+  }
 }

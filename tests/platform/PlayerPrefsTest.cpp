@@ -217,3 +217,23 @@ TEST_F(PlayerPrefsTest, ADamagedFileThatCannotBeMovedAsideIsLeftAsItIsAndNeverOv
   EXPECT_EQ(FileText(PlayerPrefs::FilePath()), garbage);
   System::SetPersistentDataPathOverride(dataDir_.string());
 }
+
+// A file far larger than the store ever writes is not read at all: it is kept aside with one
+// line, and the game starts afresh and saves.
+TEST_F(PlayerPrefsTest, AFileOverTheCapIsKeptAsideUnread) {
+  fs::create_directories(dataDir_);
+  const fs::path file = PlayerPrefs::FilePath();
+  std::ofstream(file) << R"({"best": {"type": "int", "value": 9}})";
+  fs::resize_file(file, 1ull << 30);  // a gigabyte, sparse: reading it whole would take a gigabyte
+  PlayerPrefs::Reload();
+  LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::HasKey("best"));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("larger than 4 MiB"), std::string::npos) << log.Lines()[0].text;
+  PlayerPrefs::SetInt("best", 1);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  int kept = 0;
+  for (auto& e : fs::directory_iterator(dataDir_))
+    kept += e.path().filename().string().rfind("prefs.json.broken-", 0) == 0 && fs::file_size(e.path()) == 1ull << 30;
+  EXPECT_EQ(kept, 1);
+}

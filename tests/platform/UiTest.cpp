@@ -166,3 +166,36 @@ TEST_F(UiTest, FindButtonPrefersActiveOnes) {
   EventSystem::Get().FindButton("Nope", &found);
   EXPECT_EQ(found, EventSystem::Lookup::Unknown);
 }
+
+// A button's touch area reaches beyond small art, keeps its size while the button pulses, and a
+// later sibling's art still covers it.
+TEST_F(UiTest, TouchAreasReachBeyondTheArtAndKeepTheirSizeWhileAButtonPulses) {
+  Button* small = MakeButton("small", {200, 200});  // art from 150 to 250
+  small->touchSize = {160, 140};                    // touch from 120 to 280 wide, 130 to 270 high
+  Frames(1);
+  struct Tap {
+    Vec2 at;
+    int clicks;  // of "small", after the tap
+  };
+  const Tap taps[] = {{{125, 200}, 1}, {{275, 265}, 2}, {{115, 200}, 2}, {{200, 125}, 2}, {{200, 135}, 3}};
+  for (const Tap& t : taps) {
+    EventSystem::Get().QueueTap(t.at);
+    Frames(1);
+    EXPECT_EQ(clicks["small"], t.clicks) << t.at.x << ", " << t.at.y;
+  }
+  // Pulsing at 1.25 its art grows, its touch area does not.
+  small->gameObject()->localScale = {1.25f, 1.25f, 1};
+  EventSystem::Get().QueueTap({115, 200});
+  Frames(1);
+  EXPECT_EQ(clicks["small"], 3);
+  EventSystem::Get().QueueTap({125, 200});
+  Frames(1);
+  EXPECT_EQ(clicks["small"], 4);
+  // A neighbour drawn later takes the presses on its own art.
+  MakeButton("neighbour", {300, 200});
+  Frames(1);
+  EventSystem::Get().QueueTap({265, 200});
+  Frames(1);
+  EXPECT_EQ(clicks["neighbour"], 1);
+  EXPECT_EQ(clicks["small"], 4);
+}

@@ -101,6 +101,7 @@ TEST(AssetArchiveTest, FrameTablesAndPagesThatAreNotRightAreRefusedWithTheAtlasN
       {table(R"({"x": 0, "y": 0, "w": 0, "h": 4})"), png, "outside the page"},
       {R"({"frames": {"S": {"x": 0}}, "meta": {"image": "A.png", "size": {"w": 8, "h": 4}}})", png, "no \"frame\""},
       {R"({"frames": {}, "meta": {"image": "A.png"}})", png, "not valid"},
+      {R"({"frames": {}, "meta": {"image": "A.png", "size": {"w": 8, "h": 4}}})", png, "no frames"},
       {table(R"({"x": "0", "y": 0, "w": 4, "h": 4})"), png, "whole number"},
       // Numbers that overflowed or were undefined: all are checked whole numbers in range.
       {table(R"({"x": 1e300, "y": 0, "w": 4, "h": 4})"), png, "whole number"},
@@ -172,6 +173,53 @@ TEST(AssetArchiveTest, AClipsLengthComesFromItsHeaderAndAHeaderClaimingGigabytes
   }
 }
 
+// What the mixer would convert into something huge or cannot play is refused naming the clip: a
+// one-hertz clip of 40 kB once asked for 1.2 GB when converted to the device's rate.
+TEST(AssetArchiveTest, AClipTheMixerCannotPlayWithinItsMeansIsRefusedNamingIt) {
+  auto wav = [](std::uint32_t rate, std::uint16_t channels, std::size_t bytesOfData) {
+    std::vector<std::uint8_t> bytes;
+    auto put = [&](std::uint32_t v, int n) {
+      for (int i = 0; i < n; ++i) bytes.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto tag = [&](const char* t) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(t[i]));
+    };
+    tag("RIFF"), put(std::uint32_t(36 + bytesOfData), 4), tag("WAVE");
+    tag("fmt "), put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels, 4), put(channels, 2);
+    put(8, 2), tag("data"), put(std::uint32_t(bytesOfData), 4);
+    bytes.resize(bytes.size() + bytesOfData, 0x80);
+    return bytes;
+  };
+  struct Case {
+    std::uint32_t rate;
+    std::uint16_t channels;
+    std::size_t bytes;
+    const char* says;  // "" when the clip plays
+  };
+  const Case cases[] = {
+      {1, 1, 40000, "sample rate 1 Hz is outside 8000-96000 Hz"},
+      {7999, 1, 4000, "sample rate 7999 Hz"},
+      {96001, 2, 4000, "sample rate 96001 Hz"},
+      {8000, 8, 8000, ""},
+      {96000, 1, 4000, ""},
+      {22050, 9, 4000, "not a readable WAV file"},  // the header itself says too many channels
+      {22050, 0, 4000, "not a readable WAV file"},
+      // Three minutes of 8 kHz mono is 1.4 MB of file and above 64 MiB once converted.
+      {8000, 1, 1500000, "decoded it would take 68 MiB, more than the 64 MiB a clip may"},
+      {8000, 1, 1300000, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels");
+    std::string error;
+    auto clip = AudioClip::FromWav("beep", wav(c.rate, c.channels, c.bytes), &error);
+    EXPECT_EQ(!clip, *c.says != 0) << error;
+    if (*c.says) {
+      EXPECT_EQ(error.rfind("clip beep ", 0), 0u) << error;
+      EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
   // A page: capture pattern, version, flags, granule position, serial, sequence, checksum (not
   // read), one segment and its payload.
@@ -201,7 +249,7 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;
-    float seconds;  // < 0: refused
+    float seconds;  // -1: not read, -2: refused
   };
   const Case cases[] = {
       {"two seconds", join({head, page(22050, std::vector<std::uint8_t>(40, 7)), page(44100, {1, 2, 3})}), 2.0f},
@@ -209,6 +257,9 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
       {"not Vorbis", join({page(0, identification("opusXX", 22050)), page(44100, {1})}), -1},
       {"no sample rate", join({page(0, identification("vorbis", 0)), page(44100, {1})}), -1},
       {"not Ogg", {'R', 'I', 'F', 'F', 0, 0, 0, 0}, -1},
+      // Read, but at a rate no device plays: refused like a WAV clip.
+      {"a rate of 1 Hz", join({page(0, identification("vorbis", 1)), page(44100, {1})}), -2},
+      {"a rate of 200 kHz", join({page(0, identification("vorbis", 200000)), page(44100, {1})}), -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -216,7 +267,10 @@ TEST(AssetArchiveTest, AnOggVorbisClipsLengthComesFromItsFirstAndLastPages) {
     auto clip = AudioClip::FromOggVorbis("bgm", c.bytes, &error);
     if (c.seconds < 0) {
       EXPECT_FALSE(clip);
-      EXPECT_EQ(error.rfind("clip bgm is not a readable Ogg Vorbis file: ", 0), 0u) << error;
+      EXPECT_EQ(
+          error.rfind(c.seconds == -1 ? "clip bgm is not a readable Ogg Vorbis file: " : "clip bgm is refused: ", 0),
+          0u)
+          << error;
       continue;
     }
     ASSERT_TRUE(clip) << error;

@@ -93,3 +93,25 @@ TEST_F(LabelText, ALabelWithASmallestSizeShrinksUntilItsLinesFit) {
 }
 
 }  // namespace
+
+namespace {
+// A word too wide for its line shrinks whole rather than break inside itself, and the driver's
+// size of the label is the size it is drawn at; without a smallest size it is cut as before.
+TEST_F(LabelText, AWordTooWideForItsLineShrinksRatherThanBreakInsideIt) {
+  Label* entry = MakeLabel("Advance(Endless)", 400, 140, 60);
+  entry->bold = true;
+  const LabelLayout cut = LayOutLabel(*entry);
+  EXPECT_EQ(cut.lines.size(), 2u) << "two lines fit the height, so only the cut word is wrong";
+  EXPECT_FALSE(cut.fits);
+
+  entry->minFontSize = 40;
+  const LabelLayout whole = LayOutLabel(*entry);
+  EXPECT_TRUE(whole.fits);
+  ASSERT_EQ(whole.lines.size(), 1u);
+  EXPECT_EQ(whole.lines[0], "Advance(Endless)");
+  InstallLabelFit();
+  EXPECT_EQ(DrawnFontSize(*entry), whole.fontSize);
+  SetLabelFit(nullptr);
+  EXPECT_EQ(DrawnFontSize(*entry), 60);
+}
+}  // namespace

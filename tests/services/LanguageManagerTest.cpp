@@ -32,6 +32,7 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
       {"en", "没有广告!", "", "No ads available"},
       {"en", "进度无法保存", "", "Progress cannot be saved"},
       {"zh-Hans", "进度无法保存", "", "进度无法保存"},
+      {"en", "另一个游戏正在使用存档", "", "Another copy of the game is using the saved data"},
       {"en", "广告", "", "Ad"},
   };
   auto* texts = services::QX03LanguageManager::Instance();
@@ -42,10 +43,10 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 }
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
-  // The game's texts (the last ones: progress cannot be saved, the house-ad card's tag, the
-  // hint's three, the start screen's Continue, the result panel's "New best!" and unlock line)
-  // plus the two wordings it asks for without an English entry of its own.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 34u);
+  // The game's texts (the last ones: progress cannot be saved, another copy holds the saved data, the house-ad card's
+  // tag, the hint's three, the start screen's Continue, the result panel's "New best!" and unlock line) plus the two
+  // wordings it asks for without an English entry of its own.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 35u);
 }
 
 }  // namespace

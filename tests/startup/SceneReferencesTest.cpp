@@ -42,7 +42,7 @@ TEST_F(SceneReferencesTest, AnUnsetReferenceOfATemplateIsNamed) {
   hub->cmpEffectClone->qiuImg = {};
   hub->gamePanel->itemClone->stepTxt2 = {};
   startup::refs::ClearMissing();
-  startup::refs::CheckGameScene(world());
+  startup::refs::CheckScene(world());
   const auto& missing = startup::refs::MissingReferences();
   ASSERT_EQ(missing.size(), 2u) << testing::PrintToString(missing);
   const auto named = [&](const std::string& end) {

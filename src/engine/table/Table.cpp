@@ -10,6 +10,7 @@
 #include "engine/util/Base64.h"
 #include "engine/util/TextEncoding.h"
 #include "platform/Log.h"
+#include "platform/prefs/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ Table::Table(const RowClass& t) : rowClass_(&t) {
 
 void Table::InitTableFromFile(const RowClass& t) {
   const ProtoBuf::ClassInfo& info = t.classInfo();
+  platform::RemoveStaleTempFiles(path);
   const std::optional<Bytes> file = FileManage::ReadBytes(path, DirectoryType::UNKNOWN);
   if (!file) return;
   const std::string_view bytes(reinterpret_cast<const char*>(file->data()), file->size());
@@ -104,10 +106,11 @@ void Table::IndexAppended(size_t before, std::exception_ptr failure) {
 }
 
 void Table::SaveToFile() {
-  const std::string temporary = path + ".saving";
+  // The shared temporary name of atomic writes: a killed save's file is cleared at the next load.
+  const std::string temporary = platform::TempPathFor(path);
   std::unique_ptr<GFileStream> stream = FileManage::OpenFileStream(temporary, DirectoryType::UNKNOWN);
   if (!stream) {
-    platform::Log::Error("Table file " + path + " kept as it was: no file to write the rows to.");
+    platform::WriteFailed(path, "Table file " + path + " kept as it was: no file to write the rows to.");
     return;
   }
   bool written = true;
@@ -135,15 +138,17 @@ void Table::SaveToFile() {
   if (!written) {
     stream.reset();
     RemoveQuietly(temporary);
-    platform::Log::Error("Table file " + path + " kept as it was: the new rows could not be written.");
+    platform::WriteFailed(path, "Table file " + path + " kept as it was: the new rows could not be written.");
     return;
   }
   std::error_code ec;
   std::filesystem::rename(temporary, path, ec);
   if (ec) {
     RemoveQuietly(temporary);
-    platform::Log::Error("Table file " + path + " kept as it was: " + ec.message());
+    platform::WriteFailed(path, "Table file " + path + " kept as it was: " + ec.message());
+    return;
   }
+  platform::WriteSucceeded(path);
 }
 
 void Table::Add(const std::string& key, Row value) {

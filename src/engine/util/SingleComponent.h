@@ -5,27 +5,14 @@
 //
 //   class Pool : public engine::SingleComponent<Pool> { ... };
 //   Pool* pool = Pool::GetInstance();
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
 
+#include "platform/core/TypeName.h"
 #include "platform/core/World.h"
 
 namespace engine {
-
-// Simple name of a class: its full name after the last scope separator.
-template <class T>
-std::string SimpleTypeName() {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
-  std::string full = status == 0 && demangled ? demangled : typeid(T).name();
-  std::free(demangled);
-  const size_t cut = full.rfind("::");
-  return cut == std::string::npos ? full : full.substr(cut + 2);
-}
 
 template <class T>
 class SingleComponent : public platform::Behaviour<T> {
@@ -37,7 +24,7 @@ class SingleComponent : public platform::Behaviour<T> {
     auto& world = platform::World::Get();
     platform::SceneObject* holder = world.Find("SingleComponent");
     if (!holder) holder = world.CreateObject("SingleComponent");
-    platform::SceneObject* object = world.CreateObject(SimpleTypeName<T>(), holder);
+    platform::SceneObject* object = world.CreateObject(platform::SimpleTypeName(typeid(T)), holder);
     T* added = object->AddComponent<T>();
     object->SetActive(true);
     _instance = platform::Ref<T>(added);

@@ -17,4 +17,6 @@ void InvitingPulse::onUpdate() {
   scheduler.Invoke(this, seconds, [this] { pulse->OnHide(); });
 }
 
+void InvitingPulse::DeclareReferences(platform::ReferenceList& refs) const { refs.Need("pulse", pulse); }
+
 }  // namespace screens

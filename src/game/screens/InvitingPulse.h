@@ -12,7 +12,8 @@ namespace screens {
 class InvitingPulse : public platform::Behaviour<InvitingPulse> {
  public:
   platform::Ref<QX003ImageScale> pulse;  // set by the scene builder
-  float seconds = 2.4f;                  // four breaths of the pulse's 0.3 s out and 0.3 s back
+  void DeclareReferences(platform::ReferenceList& refs) const override;
+  float seconds = 2.4f;  // four breaths of the pulse's 0.3 s out and 0.3 s back
 
   void onCreate() override { lastFrame_ = kNever; }
   void onUpdate() override;

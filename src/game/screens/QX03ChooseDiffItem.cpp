@@ -45,4 +45,12 @@ void QX03ChooseDiffItem::OnClickEvent() {
       nullptr);
 }
 
+void QX03ChooseDiffItem::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("clickBtn", clickBtn);
+  refs.Need("LockBg", LockBg);
+  refs.Need("title01", title01);
+  refs.Need("title02", title02);
+  refs.Need("scoreTxt", scoreTxt);
+}
+
 }  // namespace screens

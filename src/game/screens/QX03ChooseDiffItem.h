@@ -18,6 +18,7 @@ class QX03ChooseDiffItem : public platform::Behaviour<QX03ChooseDiffItem> {
   platform::Ref<platform::Label> title01;       // the difficulty's name
   platform::Ref<platform::Label> title02;       // caption in front of the best score
   platform::Ref<platform::Label> scoreTxt;      // the best score, empty while there is none
+  void DeclareReferences(platform::ReferenceList& refs) const override;
   bool isOpen = false;
 
   // The Chinese key of a difficulty's name; anything outside Diff02 … Diff07 reads as Easy.

@@ -28,4 +28,6 @@ void QX03ChooseDiffPanel::OnCloseBtn() {
     platform::Log::Error("QX03ChooseDiffPanel: no game manager to go home with");
 }
 
+void QX03ChooseDiffPanel::DeclareReferences(platform::ReferenceList& refs) const { refs.Need("itemList", itemList); }
+
 }  // namespace screens

@@ -12,6 +12,7 @@ namespace screens {
 class QX03ChooseDiffPanel : public Panel<QX03ChooseDiffPanel> {
  public:
   std::vector<platform::Ref<QX03ChooseDiffItem>> itemList;  // in display order
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // Activates the panel and refreshes every entry's best score and lock from the store.
   void OnShow() override;

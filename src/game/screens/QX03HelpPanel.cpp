@@ -18,14 +18,14 @@ const char* const QX03HelpPanel::kRulesZh =
     "5.当然，如果你一串都没能串成功，证明你还没能学会怎么将食材连成一条线，这时是不能解锁下个难度模式的哦。";
 
 const char* const QX03HelpPanel::kRulesEn =
-    "1. Each different ingredient has its own beat interval, so their countdown numbers will be different.\n\n"
+    "1. Each different ingredient has its own beat interval, so their countdown numbers will be different.\n"
     "2. You can learn about our rules of the game through the tutorial, and try to find the movement rules of "
-    "each ingredient in the different levels of difficulty, so that you can quickly connect them into a line.\n\n"
+    "each ingredient in the different levels of difficulty, so that you can quickly connect them into a line.\n"
     "3. After the difficult mode is cleared, you can unlock the endless mode. In the endless mode, you can "
     "continue to experience and feel the difference of the customer's expression as the number of steps "
-    "changes.\n\n"
+    "changes.\n"
     "4. The fewer the number of clicks you have, the sooner you will give the customer a barbecue to get a "
-    "higher score.\n\n"
+    "higher score.\n"
     "5. Of course, if you can't succeed in a series, prove that you haven't learned how to connect the "
     "ingredients into a line. At this time, you can't unlock the next difficulty mode.";
 
@@ -42,6 +42,12 @@ void QX03HelpPanel::OnCloseBtnEvent() {
     hub->startPanel->OnShow();
   else
     platform::Log::Error("QX03HelpPanel: no game manager to go back to the start screen with");
+}
+
+void QX03HelpPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("chImg", chImg);
+  refs.Need("enImg", enImg);
+  refs.Need("msgTxt", msgTxt);
 }
 
 }  // namespace screens

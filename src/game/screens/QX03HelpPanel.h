@@ -11,6 +11,7 @@ class QX03HelpPanel : public Panel<QX03HelpPanel> {
   platform::Ref<platform::Image> chImg;  // Chinese rules picture
   platform::Ref<platform::Image> enImg;  // English rules picture
   platform::Ref<platform::Label> msgTxt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // The Chinese points are one line break apart, the English ones two.
   static const char* const kRulesZh;

@@ -62,4 +62,14 @@ void QX03MessageBox::InitLanguage() {
   SetText(okTxt, "OK");
 }
 
+void QX03MessageBox::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("msgTxt", msgTxt);
+  refs.Need("okBtn", okBtn);
+  refs.Need("enterBtn", enterBtn);
+  refs.Need("cancelBtn", cancelBtn);
+  refs.Need("enterTxt", enterTxt);
+  refs.Need("celTxt", celTxt);
+  refs.Need("okTxt", okTxt);
+}
+
 }  // namespace screens

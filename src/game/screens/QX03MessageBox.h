@@ -25,6 +25,7 @@ class QX03MessageBox : public Panel<QX03MessageBox> {
   platform::Ref<platform::Label> enterTxt;
   platform::Ref<platform::Label> celTxt;
   platform::Ref<platform::Label> okTxt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // Notice form: one OK button.
   void Show(const std::string& value, Action action);

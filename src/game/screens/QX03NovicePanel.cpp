@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "rules/Tutorial.h"
 #include "services/QX03LanguageManager.h"
 
 namespace screens {
@@ -62,22 +63,34 @@ void QX03NovicePanel::OnHide() {
 
 void QX03NovicePanel::OnNextStep() {
   if (!gameObject()->activeSelf()) return;
-  const auto& list = nowList();
-  const int count = static_cast<int>(list.size());
-  if (step >= count) {
-    platform::Log::Info("Tutorial: already at the last step");
+  // The same rule as the game's tutorial, over this panel's own lists.
+  game::rules::Tutorial place{true, index, step};
+  const game::rules::Lessons lessons{static_cast<int>(stepItemList.size()), static_cast<int>(stepItemList2.size())};
+  if (!game::rules::Advance(place, lessons)) {
+    platform::Log::Info("QX03NovicePanel: the tutorial is at its last step");
     return;
   }
-  if (step >= 0) list[static_cast<size_t>(step)]->OnHide();
-  ++step;
-  if (step < count) {
-    list[static_cast<size_t>(step)]->OnShow();
-    return;
-  }
-  if (index == 0) {
-    step = -1;
-    index = 1;
-  }
+  const auto& before = nowList();
+  if (step >= 0 && step < static_cast<int>(before.size())) before[static_cast<size_t>(step)]->OnHide();
+  index = place.index;
+  step = place.step;
+  const auto& now = nowList();
+  if (step >= 0 && step < static_cast<int>(now.size())) now[static_cast<size_t>(step)]->OnShow();
+}
+
+void QX03NovicePanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("stepItemList", stepItemList);
+  refs.Need("stepItemList2", stepItemList2);
+  refs.Need("step01_01Txt", step01_01Txt);
+  refs.Need("step01_02_1Txt", step01_02_1Txt);
+  refs.Need("step01_02_2Txt", step01_02_2Txt);
+  refs.Need("step01_03_1Txt", step01_03_1Txt);
+  refs.Need("step01_03_2Txt", step01_03_2Txt);
+  refs.Need("step01_04_1Txt", step01_04_1Txt);
+  refs.Need("step01_04_2Txt", step01_04_2Txt);
+  refs.Need("step02_01_1Txt", step02_01_1Txt);
+  refs.Need("step02_01_2Txt", step02_01_2Txt);
+  refs.Need("step02_02_1Txt", step02_02_1Txt);
 }
 
 }  // namespace screens

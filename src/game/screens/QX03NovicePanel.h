@@ -29,6 +29,7 @@ class QX03NovicePanel : public Panel<QX03NovicePanel> {
   platform::Ref<platform::Label> step02_01_1Txt;
   platform::Ref<platform::Label> step02_01_2Txt;
   platform::Ref<platform::Label> step02_02_1Txt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   const std::vector<platform::Ref<QX003NoviceStepItem>>& nowList() const {
     return index == 1 ? stepItemList2 : stepItemList;

@@ -66,4 +66,12 @@ void QX03ResultPanel::OnCloseBtnEvent() {
   MaybeShowAd(kCloseAdAbove);
 }
 
+void QX03ResultPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("scoreTxt", scoreTxt);
+  refs.Need("titleCh", titleCh);
+  refs.Need("titleEn", titleEn);
+  refs.Need("newBestTxt", newBestTxt);
+  refs.Need("unlockTxt", unlockTxt);
+}
+
 }  // namespace screens

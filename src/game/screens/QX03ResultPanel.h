@@ -15,6 +15,7 @@ class QX03ResultPanel : public Panel<QX03ResultPanel> {
   platform::Ref<platform::Image> titleEn;
   platform::Ref<platform::Label> newBestTxt;
   platform::Ref<platform::Label> unlockTxt;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   // A draw in 0 … 99 above these asks for an ad.
   static constexpr int kRefreshAdAbove = 40;

@@ -81,4 +81,14 @@ void QX03StartPanel::OnSoundOffBtnEvent() {
 
 void QX03StartPanel::OnSettingBtnEvent() { QX03Test::TestFun(); }
 
+void QX03StartPanel::DeclareReferences(platform::ReferenceList& refs) const {
+  refs.Need("sLabel", sLabel);
+  refs.Need("continueBtn", continueBtn);
+  refs.Need("cLabel", cLabel);
+  refs.Need("sOnBtn", sOnBtn);
+  refs.Need("sOffBtn", sOffBtn);
+  refs.Need("titleCh", titleCh);
+  refs.Need("titleEn", titleEn);
+}
+
 }  // namespace screens

@@ -18,6 +18,7 @@ class QX03StartPanel : public Panel<QX03StartPanel> {
   platform::Ref<platform::Button> sOffBtn;      // shown while sound is off; turns it on
   platform::Ref<platform::Image> titleCh;
   platform::Ref<platform::Image> titleEn;
+  void DeclareReferences(platform::ReferenceList& refs) const override;
 
   void OnStart() override { OnShow(); }
   // Activates the panel, shows the sound button that matches the stored switch, starts the

@@ -19,6 +19,8 @@ Ref<HouseAdCard> gCurrent;
 
 constexpr Vec2 kCardSize{720, 1000};
 constexpr Vec2 kButtonSize{120, 120};
+// A finger's size on the smallest phones: 44 pixels where a unit is a third of a pixel.
+constexpr Vec2 kTouchSize{132, 132};
 constexpr float kButtonInset = 80;
 // The play button drawn on the card's art, from the card's centre.
 constexpr Vec2 kPlayButtonAt{0, -380};
@@ -51,6 +53,7 @@ SceneObject* AddButton(SceneObject* card, const char* id, const std::string& spr
   Image* image = AddArt(obj, spriteName, fallback, fallbackText);
   auto* button = obj->AddComponent<Button>();
   button->id = id;
+  button->touchSize = kTouchSize;
   button->targetGraphic = Ref<Graphic>(image);
   button->AddListener(std::move(onClick));
   return obj;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/core/Ref.h"
+#include "platform/core/References.h"
 
 namespace platform {
 
@@ -28,6 +29,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onFixedUpdate() { NoHook(kFixedUpdateHook); }
   virtual void onPause(bool /*paused*/) {}
   virtual void onDestroy() {}
+
+  // The references its scene builder must set, one Need line each (see References.h); none
+  // unless the class says so.
+  virtual void DeclareReferences(ReferenceList& /*refs*/) const {}
 
   // A copy of this component for a copied object; the engine sets its owner.
   virtual std::shared_ptr<Component> Clone() const = 0;

@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/driver/CommandLines.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
@@ -19,6 +20,11 @@
 namespace platform {
 namespace {
 using json = nlohmann::json;
+
+std::map<std::string, Driver::Command>& Commands() {
+  static std::map<std::string, Driver::Command> commands;
+  return commands;
+}
 
 std::map<std::string, Driver::StateField>& Fields() {
   static std::map<std::string, Driver::StateField> fields;
@@ -53,7 +59,18 @@ bool DrawsSomething(const SceneObject& o) {
 
 bool HasArea(const Rect& r) { return r.w > 0 && r.h > 0; }
 
-json DumpObject(const SceneObject& o, const CanvasPlacement& fromParent, bool onCanvas) {
+// Canvas units to window pixels: the scale of the canvas the object is on, and the window's
+// height for the flip to the window's top-left origin.
+struct ToWindow {
+  float scale = 1;
+  float height = 0;
+  json RectJson(const Rect& r) const {
+    return json::array(
+        {Round3(r.x * scale), Round3(height - (r.y + r.h) * scale), Round3(r.w * scale), Round3(r.h * scale)});
+  }
+};
+
+json DumpObject(const SceneObject& o, const CanvasPlacement& fromParent, bool onCanvas, const ToWindow& window) {
   const Vec3 p = o.localPosition();
   json j = {{"name", o.name()},
             {"active", o.activeSelf()},
@@ -73,11 +90,21 @@ json DumpObject(const SceneObject& o, const CanvasPlacement& fromParent, bool on
     const Rect r = CanvasBounds(own.toCanvas, o.LocalRect());
     j["rect"] = json::array({Round3(r.x), Round3(r.y), Round3(r.w), Round3(r.h)});
     j["shown"] = own.active && DrawsSomething(o) && HasArea(r) && (!own.clipped || HasArea(Intersect(r, own.clip)));
+    if (auto* button = o.GetComponent<Button>()) {
+      Rect touch = CanvasBounds(own.toCanvas, button->TouchRect());
+      if (own.clipped) touch = Intersect(touch, own.clip);  // a mask clips presses too
+      j["hit"] = window.RectJson(touch);
+    }
+    if (auto* label = o.GetComponent<Label>()) {
+      // The vertical scale from the label's units to the canvas, then to the window.
+      const float toCanvas = std::hypot(own.toCanvas.c, own.toCanvas.d);
+      j["px"] = Round3(static_cast<float>(DrawnFontSize(*label)) * toCanvas * window.scale);
+    }
   }
   const CanvasPlacement down = ForChildren(o, own);
   json children = json::array();
   for (auto& c : o.children())
-    if (c->IsAlive()) children.push_back(DumpObject(*c, down, onCanvas));
+    if (c->IsAlive()) children.push_back(DumpObject(*c, down, onCanvas, window));
   j["children"] = std::move(children);
   return j;
 }
@@ -86,8 +113,10 @@ json DumpFrom(const SceneObject& o) {
   const SceneObject* root = &o;
   while (root->parent()) root = root->parent();
   const SceneObject* parent = o.parent();
-  return DumpObject(o, parent ? ForChildren(*parent, PlacementOf(*parent)) : CanvasPlacement{},
-                    root->GetComponent<Canvas>() != nullptr);
+  const Canvas* canvas = root->GetComponent<Canvas>();
+  const ToWindow window{canvas ? canvas->scaleFactor() : 1.0f, static_cast<float>(Screen::height())};
+  return DumpObject(o, parent ? ForChildren(*parent, PlacementOf(*parent)) : CanvasPlacement{}, canvas != nullptr,
+                    window);
 }
 
 bool ParseNumber(const std::string& text, double& out) {
@@ -100,6 +129,7 @@ bool ParseNumber(const std::string& text, double& out) {
 
 void Driver::AddStateField(const std::string& name, StateField field) { Fields()[name] = std::move(field); }
 void Driver::RemoveStateField(const std::string& name) { Fields().erase(name); }
+void Driver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 void Driver::SetScreenshot(ScreenshotFn fn) { Screenshot() = std::move(fn); }
 
 json Driver::State() {
@@ -214,11 +244,31 @@ bool Driver::Execute(const std::string& rawLine, std::ostream& out) {
     quit_ = true;
     return Done(out);
   }
+  if (auto extra = Commands().find(command); extra != Commands().end()) {
+    json answer;
+    std::string error;
+    if (!extra->second(args, runFrame_, &answer, &error)) return Fail(out, command + ": " + error);
+    out << answer.dump() << std::endl;
+    return true;
+  }
   return Fail(out, "unknown command " + command);
 }
 
+void Driver::Stop(std::ostream& out, const std::string& message) {
+  Fail(out, message);
+  quit_ = true;
+}
+
 int Driver::Run(std::istream& in, std::ostream& out) {
-  for (std::string line; !quit_ && std::getline(in, line);) Execute(line, out);
+  for (std::string line; !quit_;) {
+    const LineRead read = ReadCommandLine(in, line);
+    if (read == LineRead::End) break;
+    if (read != LineRead::Line) {
+      Stop(out, CommandInputProblem(read));
+      break;
+    }
+    Execute(line, out);
+  }
   return failed_ ? 1 : 0;
 }
 

@@ -4,12 +4,14 @@
 // run frames (frames, wait, tap, press, quit) answer {"ok":true,"frame":F,"time":T}, so a client
 // on a pipe can wait for each answer. Output is flushed after every command.
 //
-//   frames N | wait S | tap X Y | press NAME | state | dump [PATH] | screenshot FILE | quit
+//   frames N | wait S | tap X Y | press NAME | state | dump [PATH] | screenshot FILE | quit, and
+//   the commands a game adds
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,11 +21,18 @@ class Driver {
   // Adds (or replaces) a field of the `state` answer; game modules add theirs.
   static void AddStateField(const std::string& name, StateField field);
   static void RemoveStateField(const std::string& name);
+  // Adds (or replaces) a command of the game's own (`replay FILE`). It gets the words after its
+  // name and the frame runner, and answers one JSON object, or false with an error message.
+  using Command = std::function<bool(const std::vector<std::string>& args, const std::function<void()>& runFrame,
+                                     nlohmann::json* answer, std::string* error)>;
+  static void AddCommand(const std::string& name, Command command);
   static nlohmann::json State();
   // The object tree from a path ("" for every root). Each drawn object also gives its `rect` on
   // the canvas [x, y, w, h] (reference units, origin bottom-left, after every parent's
   // transform) and `shown`: false when it or an ancestor is inactive, it draws nothing (fully
-  // transparent, empty) or a mask clips it wholly.
+  // transparent, empty) or a mask clips it wholly. A button also gives `hit`, its touch area in
+  // window pixels [x, y, w, h] (origin top-left, as the window counts), and a label `px`, the
+  // pixel height of its font in the window.
   static nlohmann::json Dump(const std::string& path, std::string* error);
 
   // Writes a PNG of the current frame; set by a renderer. False with a message on failure.
@@ -37,7 +46,11 @@ class Driver {
   // Runs one command; false when it failed (its error line is already written).
   bool Execute(const std::string& line, std::ostream& out);
   // Runs commands until the input ends or `quit`; returns the exit status (0, or 1 after any failure).
+  // A line over the cap, or an input that cannot be read to its end, gets one error line and
+  // ends the run (CommandLines.h).
   int Run(std::istream& in, std::ostream& out);
+  // Ends the run with one error line: the rest of the input cannot be trusted.
+  void Stop(std::ostream& out, const std::string& message);
   bool quitRequested() const { return quit_; }
   bool anyFailed() const { return failed_; }
 

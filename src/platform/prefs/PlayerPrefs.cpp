@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "platform/files/ReadFileCapped.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PrefsText.h"
 
@@ -21,6 +20,9 @@ namespace platform::PlayerPrefs {
 namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+
+// Far above what the game stores (a few hundred bytes), far below what would stall a phone.
+constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 // In memory: key → {"type": "int"|"float"|"string", "value": ...}.
 std::optional<json>& Store() {
@@ -33,7 +35,6 @@ struct SaveState {
   std::string blocked;   // why the file must not be written this run; empty when it may be
   bool problem = false;  // saving is off or a save failed
   bool told = false;
-  std::string lastError;  // of the last failed save, logged once
   std::function<void()> tell;
 };
 SaveState& Saving() {
@@ -80,29 +81,18 @@ void SetAside(const std::string& path, const std::string& why) {
              ", starting with empty preferences");
 }
 
-// The file's bytes; none when it is not there. A file that is there but cannot be read blocks
-// saving, so it is never replaced by an empty store.
+// The file's bytes; none when it is not there or too large to be ours (then it is set aside). A
+// file that is there but cannot be read blocks saving, so it is never replaced by an empty store.
 std::optional<std::string> ReadPrefsFile(const std::string& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return std::nullopt;
-  std::string why;
-  if (ec) {
-    why = ec.message();
-  } else if (status.type() != fs::file_type::regular) {
-    why = "not a regular file";
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::stringstream buffer;
-      buffer << in.rdbuf();
-      if (!in.bad()) return buffer.str();
-      why = "read error";
-    } else {
-      why = std::strerror(errno);
-    }
+  CappedRead file = ReadFileCapped(path, kMaxFileBytes);
+  switch (file.status) {
+    case CappedRead::Status::Read: return std::move(file.bytes);
+    case CappedRead::Status::Missing: return std::nullopt;
+    case CappedRead::Status::TooLarge: SetAside(path, file.why); return std::nullopt;
+    case CappedRead::Status::NotRegular:
+    case CappedRead::Status::Failed: break;
   }
-  Block("preferences file " + path + " cannot be read (" + why +
+  Block("preferences file " + path + " cannot be read (" + file.why +
         "); playing without saving, the file is left as it is");
   return std::nullopt;
 }
@@ -119,6 +109,11 @@ json& Data() {
   store = json::object();
   const std::string path = FilePath();
   RemoveStaleTempFiles(path);
+  if (auto refused = WritesRefused()) {
+    // Said once where writes were refused; the player is told like for any save problem.
+    Saving().blocked = *refused;
+    ReportProblem();
+  }
   std::optional<std::string> text = ReadPrefsFile(path);
   if (Saving().blocked.empty()) CheckFolderWritable(path);
   if (!text) return *store;
@@ -167,13 +162,7 @@ bool Save() {
   const std::string text = Data().dump(1);
   auto& saving = Saving();
   if (!saving.blocked.empty()) return false;  // said once when it was blocked
-  std::string error;
-  if (WriteFileAtomically(FilePath(), text, &error)) {
-    saving.lastError.clear();
-    return true;
-  }
-  if (error != saving.lastError) Log::Error("preferences not saved: " + error);
-  saving.lastError = error;
+  if (SaveFile(FilePath(), text, "preferences")) return true;
   ReportProblem();
   return false;
 }

@@ -16,6 +16,13 @@ class Button : public Behaviour<Button> {
   Color normalColor = Color::White();
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   Ref<Graphic> targetGraphic;
+  // The smallest touch area, in the units of the button's parent, centred on its rect: a finger
+  // needs more room than small art takes, so presses this close to the art still hit the
+  // button. The area is the art's at rest where the art is larger, and keeps its size while
+  // the button pulses.
+  Vec2 touchSize{0, 0};
+  // The touch area in the button's own units.
+  Rect TouchRect() const;
 
   void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
   void RemoveAllListeners() { listeners_.clear(); }

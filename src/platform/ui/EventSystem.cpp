@@ -10,7 +10,11 @@ bool Hits(const DrawItem& item, Vec2 p) {
   if (item.clipped && !item.clip.Contains(p)) return false;
   if (!item.toCanvas.Invertible()) return false;
   const Vec2 local = item.toCanvas.Inverse().Apply(p);
-  return item.graphic->gameObject()->LocalRect().Contains(local);
+  const SceneObject* object = item.graphic->gameObject();
+  // A button's art takes presses in its whole touch area, which may reach beyond the art.
+  if (const auto* button = object->GetComponent<Button>(); button && button->enabled())
+    return button->TouchRect().Contains(local);
+  return object->LocalRect().Contains(local);
 }
 
 void CollectButtons(SceneObject& o, const std::string& id, std::vector<Button*>& out) {
@@ -48,7 +52,10 @@ void EventSystem::ProcessInput() {
   LayoutCanvases();
   for (Key key : std::exchange(keys_, {})) {
     auto it = keyBindings_.find(key);
-    if (it == keyBindings_.end()) continue;
+    if (it == keyBindings_.end()) {
+      if (unclaimed_) unclaimed_();
+      continue;
+    }
     for (const std::string& id : it->second) {
       Lookup found;
       Button* b = FindButton(id, &found);
@@ -67,7 +74,10 @@ void EventSystem::ProcessInput() {
     }
     Button* pressed = pressed_.get();
     pressed_.Reset();
-    if (hit && hit == pressed && hit->interactable) hit->Click();
+    if (hit && hit == pressed && hit->interactable)
+      hit->Click();
+    else if (!hit && !pressed && unclaimed_)
+      unclaimed_();
   }
 }
 
@@ -98,6 +108,7 @@ void EventSystem::Clear() {
   keys_.clear();
   keyBindings_.clear();
   pressed_.Reset();
+  unclaimed_ = nullptr;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // presses; the click goes to the nearest button on that object or above it, and fires when the
 // release hits the same button while it is interactable. Mouse, touch, keys and the automation
 // driver all come through here, so they reach the same handlers.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ class EventSystem {
   // Centre of a button's rect in canvas space.
   static Vec2 CenterOf(const Button& button);
 
+  // Called for input that reaches no button: a tap whose release hits no button, a key bound to
+  // none. A scene may use it (the board hurries its animations).
+  void OnUnclaimedInput(std::function<void()> handler) { unclaimed_ = std::move(handler); }
+
   void Clear();
 
  private:
@@ -52,6 +57,7 @@ class EventSystem {
   std::vector<Key> keys_;
   std::map<Key, std::vector<std::string>> keyBindings_;
   Ref<Button> pressed_;
+  std::function<void()> unclaimed_;
 };
 
 }  // namespace platform

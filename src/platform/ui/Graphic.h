@@ -53,6 +53,13 @@ class Label : public Behaviour<Label, Graphic> {
   Color outlineColor = Color::Hex(0x3a2314);
 };
 
+// The font size a label's text is drawn at, in its own units: its fontSize, or smaller where the
+// text shrinks to fit its rect. The text renderer, which can measure, installs the rule; without
+// it the answer is fontSize.
+using LabelFit = int (*)(const Label& label);
+void SetLabelFit(LabelFit fit);
+int DrawnFontSize(const Label& label);
+
 // Clips the drawing and the presses of its descendants to its own rect.
 class RectMask : public Behaviour<RectMask> {};
 

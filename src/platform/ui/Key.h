@@ -24,7 +24,9 @@ enum class Key {
   Digit7,
   Digit8,
   Digit9,
-  H,  // the hint
+  H,      // the hint
+  U,      // undo
+  CtrlZ,  // undo, as every editor has it
 };
 
 // The digit key 1 … 9 (Unknown outside that range).

@@ -16,6 +16,10 @@ std::string ContentProblem(Archive& archive) {
   const auto entries = manifest.is_object() ? manifest.find("entries") : manifest.end();
   if (!manifest.is_object() || entries == manifest.end() || !entries->is_array())
     return prefix + ": " + kManifest + " does not list the archive's entries";
+  // The manifest names its archive: a swapped or misnamed file is found here, not by a missing art.
+  if (const auto named = manifest.find("archive"); named != manifest.end() && *named != archive.name())
+    return prefix + ": " + kManifest + " is the manifest of archive " +
+           (named->is_string() ? named->get<std::string>() : named->dump());
   for (const auto& entry : *entries) {
     if (!entry.is_string()) return prefix + ": " + kManifest + " lists an entry that is not a file name";
     if (std::string why = archive.Problem(entry.get<std::string>()); !why.empty())

@@ -31,6 +31,7 @@ std::map<std::string, SpritePtr> ReadFrames(const std::string& atlasName, const 
                                             const std::shared_ptr<AtlasPage>& page) {
   const auto frames = table.find("frames");
   if (frames == table.end() || !frames->is_object()) throw AtlasError{"frame table has no \"frames\" object"};
+  if (frames->empty()) throw AtlasError{"frame table has no frames"};
   std::map<std::string, SpritePtr> sprites;
   for (const auto& [spriteName, entry] : frames->items()) {
     const std::string where = "sprite " + spriteName;

@@ -44,17 +44,24 @@ LabelLayout LayOutLabel(const Label& label) {
     const FacePair faces = FacePair::At(size * kLayoutScale, label.bold, 0);
     if (!faces.ok()) return {};
     const int wrapAt = label.wrap ? static_cast<int>(std::floor(rect.w * kLayoutScale)) : 0;
-    layout.lines = BreakLines(label.text, wrapAt, [&faces](const std::string& s) { return faces.Width(s); });
+    bool cutWord = false;
+    layout.lines = BreakLines(
+        label.text, wrapAt, [&faces](const std::string& s) { return faces.Width(s); }, &cutWord);
     int widest = 0;
     for (const auto& line : layout.lines) widest = std::max(widest, faces.Width(line));
     layout.fontSize = size;
     layout.width = static_cast<float>(widest) / kLayoutScale;
     layout.height = static_cast<float>(faces.LineSkip() * static_cast<int>(layout.lines.size() - 1) + faces.Height()) /
                     kLayoutScale;
-    layout.fits = layout.height <= rect.h + kSlack && (!label.wrap || layout.width <= rect.w + kSlack);
+    // A word cut in two does not fit either: a smaller size may keep it whole.
+    layout.fits = !cutWord && layout.height <= rect.h + kSlack && (!label.wrap || layout.width <= rect.w + kSlack);
     if (layout.fits) break;
   }
   return layout;
+}
+
+void InstallLabelFit() {
+  SetLabelFit([](const Label& label) { return LayOutLabel(label).fontSize; });
 }
 
 }  // namespace platform

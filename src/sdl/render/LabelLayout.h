@@ -2,7 +2,8 @@
 // A label's text laid out in canvas units, so a frame wraps the same at every window size: the
 // lines are broken where the label's rect ends, measured at the canvas size of the font (at a
 // fixed finer scale), and only then drawn at the window's pixel size. A label with a smallest
-// size shrinks its text, one size at a time, until the lines fit its rect's height.
+// size shrinks its text, one size at a time, until the lines fit its rect's height without a
+// word cut in two.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct LabelLayout {
 
 // The layout of a label's text in its rect; no lines without text or font.
 LabelLayout LayOutLabel(const Label& label);
+// Makes platform::DrawnFontSize answer the size LayOutLabel draws a label at.
+void InstallLabelFit();
 
 // The game's two faces at one pixel size, and what a line measures with them.
 struct FacePair {

@@ -44,7 +44,7 @@ std::vector<std::string> Pieces(const std::vector<DecodedChar>& glyphs) {
 }
 
 void BreakParagraph(const std::string& paragraph, int maxWidth, const MeasureText& measure,
-                    std::vector<std::string>& lines) {
+                    std::vector<std::string>& lines, bool& cutWord) {
   std::string line;
   auto fits = [&](const std::string& s) { return measure(Trimmed(s)) <= maxWidth; };
   for (const std::string& piece : Pieces(DecodeUtf8(paragraph))) {
@@ -56,7 +56,10 @@ void BreakParagraph(const std::string& paragraph, int maxWidth, const MeasureTex
     line.clear();
     // A piece wider than a whole line is cut between its characters.
     for (const DecodedChar& g : DecodeUtf8(piece)) {
-      if (!line.empty() && !fits(line + std::string(g.bytes))) lines.push_back(Trimmed(std::exchange(line, {})));
+      if (!line.empty() && !fits(line + std::string(g.bytes))) {
+        lines.push_back(Trimmed(std::exchange(line, {})));
+        cutWord = true;
+      }
       line += g.bytes;
     }
   }
@@ -65,8 +68,9 @@ void BreakParagraph(const std::string& paragraph, int maxWidth, const MeasureTex
 
 }  // namespace
 
-std::vector<std::string> BreakLines(const std::string& text, int maxWidth, const MeasureText& measure) {
+std::vector<std::string> BreakLines(const std::string& text, int maxWidth, const MeasureText& measure, bool* cutWord) {
   std::vector<std::string> lines;
+  bool cut = false;
   size_t start = 0;
   while (true) {
     const size_t end = text.find('\n', start);
@@ -74,10 +78,11 @@ std::vector<std::string> BreakLines(const std::string& text, int maxWidth, const
     if (maxWidth <= 0)
       lines.push_back(paragraph);
     else
-      BreakParagraph(paragraph, maxWidth, measure, lines);
+      BreakParagraph(paragraph, maxWidth, measure, lines, cut);
     if (end == std::string::npos) break;
     start = end + 1;
   }
+  if (cutWord) *cutWord = cut;
   return lines;
 }
 

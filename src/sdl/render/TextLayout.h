@@ -13,7 +13,9 @@ namespace platform {
 using MeasureText = std::function<int(const std::string& utf8)>;
 
 // The lines of `text` when no line may be wider than `maxWidth` (0 or less: break only at
-// newlines). Spaces at the break are dropped.
-std::vector<std::string> BreakLines(const std::string& text, int maxWidth, const MeasureText& measure);
+// newlines). Spaces at the break are dropped. `cutWord`, when given, tells whether a word had to
+// be cut between its characters.
+std::vector<std::string> BreakLines(const std::string& text, int maxWidth, const MeasureText& measure,
+                                    bool* cutWord = nullptr);
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-Key KeyFromSdl(int sdlKeycode) {
+Key KeyFromSdl(int sdlKeycode, int sdlModifiers) {
+  if (sdlKeycode == SDLK_z && (sdlModifiers & KMOD_CTRL)) return Key::CtrlZ;
   switch (sdlKeycode) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN: return Key::Return;
@@ -17,6 +18,7 @@ Key KeyFromSdl(int sdlKeycode) {
     case SDLK_PAGEUP: return Key::PageUp;
     case SDLK_PAGEDOWN: return Key::PageDown;
     case SDLK_h: return Key::H;
+    case SDLK_u: return Key::U;
     default: break;
   }
   if (sdlKeycode >= SDLK_1 && sdlKeycode <= SDLK_9) return DigitKey(sdlKeycode - SDLK_1 + 1);

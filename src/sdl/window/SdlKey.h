@@ -5,6 +5,6 @@
 namespace platform {
 
 // The key of an SDL key code (SDL_Keycode); Unknown for keys the game does not bind.
-Key KeyFromSdl(int sdlKeycode);
+Key KeyFromSdl(int sdlKeycode, int sdlModifiers = 0);
 
 }  // namespace platform

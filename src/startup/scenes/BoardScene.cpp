@@ -10,14 +10,18 @@
 
 #include "ads/ADButton.h"
 #include "game/BelowWindowMarkers.h"
+#include "game/BoardLayout.h"
 #include "game/HeldInputDimmer.h"
+#include "game/HudText.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/QX03PlayerItem.h"
+#include "game/UndoButton.h"
 #include "platform/ui/GridLayout.h"
+#include "services/QX03SoundManager.h"
 #include "startup/scenes/MainQX03Parts.h"
 #include "startup/scenes/SceneKit.h"
 #include "vocabulary/BoardUnits.h"
@@ -55,15 +59,18 @@ game::QX03GameItem* BuildItemTemplate(SceneObject* parent) {
   item->nextImg = RefOf(shadowImage);
   auto* shadowCount = Text(Node("StepTxt2", shadow, {0, 0}, {120, 120}), "", 44, Color{1, 1, 1, 0.75f});
   shadowCount->outline = 3;
+  game::HudText::Apply(shadowCount, game::HudRole::ShadowCount);
   item->stepTxt2 = RefOf(shadowCount);
 
   auto* icon = PlainImage(Node("Img", root, {0, 0}, {120, 120}), Color::White());
   icon->raycastTarget = false;
   item->img = RefOf(icon);
-  SceneObject* badge = Node("Badge", root, {40, -38}, {60, 60});
+  // The badge at the icon's lower right, large enough for a countdown read on a small phone.
+  SceneObject* badge = Node("Badge", root, {36, -34}, {76, 76});
   UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
-  auto* count = Text(Node("StepTxt", badge, {0, 0}, {60, 60}), "", 34, kCream);
+  auto* count = Text(Node("StepTxt", badge, {0, 0}, {76, 76}), "", 34, kCream);
   count->bold = true;
+  game::HudText::Apply(count, game::HudRole::Badge);
   item->stepTxt = RefOf(count);
   return item;
 }
@@ -91,7 +98,8 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   slot->hpBar = RefOf(bar);
   slot->hpBarColors = {kChili, kEmber, kGold, Color::Hex(0x8CC152), kLeaf};
 
-  auto* hp = Text(Node("HpTxt", root, {0, -128}, {220, 40}), "", 30, kCream);
+  auto* hp = Text(Node("HpTxt", root, {0, -128}, {220, 44}), "", 30, kCream);
+  game::HudText::Apply(hp, game::HudRole::Patience);
   hp->gameObject()->SetActive(false);
   slot->hpTxt = RefOf(hp);
 
@@ -123,10 +131,13 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
   popup->SetActive(false);
   slot->scorePopup = RefOf(popupComponent);
 
-  SceneObject* bubble = Node("DialogObj", root, {0, -272}, {370, 224});
+  // The bubble hangs over the top of the board window, wide enough for the longest remark; the
+  // outer customers' bubbles lean inwards to stay on screen.
+  const float lean = index == 0 ? 60.0f : index == 2 ? -60.0f : 0.0f;
+  SceneObject* bubble = Node("DialogObj", root, {lean, -335}, {520, 360});
   UIImage(bubble, "SpeechBubble", kCream)->raycastTarget = false;
-  auto* remark = Text(Node("DialogTxt", bubble, {0, -14}, {326, 172}), "", 26, kOutline);
-  remark->minFontSize = 22;  // the longest remarks shrink to fit, never below this
+  auto* remark = Text(Node("DialogTxt", bubble, {0, -20}, {470, 292}), "", 26, kOutline);
+  game::HudText::Apply(remark, game::HudRole::Remark);  // the longest remarks shrink to fit
   slot->dialogTxt = RefOf(remark);
   bubble->SetActive(false);
   slot->dialogObj = RefOf(bubble);
@@ -136,44 +147,80 @@ game::QX03PlayerItem* BuildSlot(SceneObject* parent, int index, Vec2 pos) {
 // A score plate: the caption above, the number below.
 void BuildScorePlate(SceneObject* parent, const std::string& name, Vec2 pos, const std::string& sprite, Color accent,
                      Ref<platform::Label>& title, Ref<platform::Label>& value) {
-  SceneObject* plate = Node(name, parent, pos, {320, sprite == "ScorePlateBest" ? 130.0f : 110.0f});
+  SceneObject* plate = Node(name, parent, pos, {320, sprite == "ScorePlateBest" ? 140.0f : 124.0f});
   UIImage(plate, sprite, kCharcoal)->raycastTarget = false;
-  title = RefOf(Text(Node("Title", plate, {0, 26}, {280, 40}), "", 26, accent));
-  auto* number = Text(Node("Value", plate, {0, -14}, {280, 60}), "0", 50, kCream);
+  auto* caption = Text(Node("Title", plate, {0, 32}, {290, 54}), "", 26, accent);
+  game::HudText::Apply(caption, game::HudRole::Caption);
+  title = RefOf(caption);
+  auto* number = Text(Node("Value", plate, {0, -27}, {280, 74}), "0", 50, kCream);
   number->bold = true;
   value = RefOf(number);
 }
+// A round button with a count badge, and the ad button that takes its place once its free uses
+// are spent (one more for each video watched): the hint bulb and the undo.
+struct CountedButton {
+  platform::Button* button;
+  platform::Label* count;
+  SceneObject* ad;
+};
+CountedButton BuildCountedButton(SceneObject* holder, SceneObject* parent, Vec2 pos, Vec2 size,
+                                 const std::string& sprite, const std::string& id, std::function<void()> onClick,
+                                 std::function<void()> onVideo) {
+  platform::Button* button =
+      MakeButton(id == "Hint" ? "Bulb" : id, holder, {0, 0}, size, sprite, kEmber, id, std::move(onClick));
+  // The badges sit on the inner side, towards the board, never past the canvas's edge.
+  const Vec2 badgeAt{pos.x < 0 ? 40.0f : -40.0f, -36};
+  SceneObject* badge = Node("CountBadge", button->gameObject(), badgeAt, {56, 56});
+  UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
+  auto* count = Text(Node("CountTxt", badge, {0, 0}, {56, 56}), "3", 26, kCream);
+  count->bold = true;
+  game::HudText::Apply(count, game::HudRole::HintCount);
+
+  // ADButton listens to the button itself.
+  platform::Button* ad = MakeButton(id + "AdBtn", parent, pos, size, "BtnAd", kLeaf, id + "Ad", [] {});
+  ad->gameObject()->AddComponent<ads::ADButton>()->onComplete = std::move(onVideo);
+  SceneObject* plus = Node("PlusBadge", ad->gameObject(), badgeAt, {56, 56});
+  UIImage(plus, "CountBadge", kCharcoal)->raycastTarget = false;
+  auto* plusText = Text(Node("PlusTxt", plus, {0, 0}, {56, 56}), "+1", 22, kGold);
+  plusText->bold = true;
+  game::HudText::Apply(plusText, game::HudRole::HintCount);
+  ad->gameObject()->SetActive(false);
+  return {button, count, ad->gameObject()};
+}
+
+// The top bar's two corners under home and restart, clear of the outer customers' faces.
+constexpr Vec2 kBulb{478, -146};
+constexpr Vec2 kUndo{-478, -146};
+constexpr Vec2 kRoundButton{104, 104};
+
 // The hint bulb under the restart button with its count, the ad button that covers it once the
 // free hints are used, and the plate over the top of the board window that says the plan.
 game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03GamePanel& board, SceneObject* next) {
-  // At the canvas's right edge, clear of the third customer's face.
-  constexpr Vec2 kBulb{485, -140};
-  constexpr Vec2 kBulbSize{90, 90};
-  SceneObject* bulbObject = Node("HintBtn", top, kBulb, kBulbSize);
+  SceneObject* bulbObject = Node("HintBtn", top, kBulb, kRoundButton);
   auto* hint = bulbObject->AddComponent<game::QX03GameHint>();
   const Ref<game::QX03GameHint> hintRef = RefOf(hint);
-  platform::Button* bulb = MakeButton("Bulb", bulbObject, {0, 0}, kBulbSize, "BtnHint", kEmber, "Hint", [hintRef] {
-    if (hintRef) hintRef->OnHintBtnEvent();
-  });
+  const CountedButton bulb = BuildCountedButton(
+      bulbObject, top, kBulb, kRoundButton, "BtnHint", "Hint",
+      [hintRef] {
+        if (hintRef) hintRef->OnHintBtnEvent();
+      },
+      [hintRef] {
+        if (hintRef) hintRef->OnAdWatched();
+      });
   hint->board = RefOf(&board);
   hint->nextBtn = RefOf(next);
-  SceneObject* badge = Node("CountBadge", bulb->gameObject(), {-34, -30}, {44, 44});
-  UIImage(badge, "CountBadge", kCharcoal)->raycastTarget = false;
-  auto* count = Text(Node("CountTxt", badge, {0, 0}, {44, 44}), "3", 26, kCream);
-  count->bold = true;
-  hint->countTxt = RefOf(count);
-
-  // ADButton listens to the button itself.
-  platform::Button* ad = MakeButton("HintAdBtn", top, kBulb, kBulbSize, "BtnAd", kLeaf, "HintAd", [] {});
-  auto* adButton = ad->gameObject()->AddComponent<ads::ADButton>();
-  adButton->onComplete = [hintRef] {
-    if (hintRef) hintRef->OnAdWatched();
-  };
-  SceneObject* plus = Node("PlusBadge", ad->gameObject(), {-34, -30}, {44, 44});
-  UIImage(plus, "CountBadge", kCharcoal)->raycastTarget = false;
-  Text(Node("PlusTxt", plus, {0, 0}, {44, 44}), "+1", 22, kGold)->bold = true;
-  ad->gameObject()->SetActive(false);
-  hint->adObj = RefOf(ad->gameObject());
+  hint->countTxt = RefOf(bulb.count);
+  hint->adObj = RefOf(bulb.ad);
+  hint->bulbObj = RefOf(bulb.button->gameObject());
+  // The guide's badge: the presses left, on the corner of the button to press next.
+  SceneObject* guideBadge = Node("GuideBadge", bulbObject, {0, 0}, {64, 64});
+  UIImage(guideBadge, "CountBadge", kCharcoal)->raycastTarget = false;
+  auto* guideText = Text(Node("GuideTxt", guideBadge, {0, 0}, {64, 64}), "", 30, kGold);
+  guideText->bold = true;
+  game::HudText::Apply(guideText, game::HudRole::HintCount);
+  guideBadge->SetActive(false);
+  hint->guideBadge = RefOf(guideBadge);
+  hint->guideTxt = RefOf(guideText);
 
   // Near the top of the window, where the rows are mostly empty, below the fail line at home.
   constexpr float kTipY = kBoardCentreY + kBoardView.y * kBoardScale / 2 - 150;
@@ -181,10 +228,34 @@ game::QX03GameHint* BuildHint(SceneObject* panel, SceneObject* top, game::QX03Ga
   UIImage(tip, "HintTip", kCharcoal)->raycastTarget = false;
   auto* tipText = Text(Node("HintTipTxt", tip, {30, 4}, {520, 116}), "", 32, kGold);
   tipText->bold = true;
+  game::HudText::Apply(tipText, game::HudRole::HintTip);
   hint->tipTxt = RefOf(tipText);
   tip->SetActive(false);
   hint->tipObj = RefOf(tip);
   return hint;
+}
+
+// The undo under the home button, mirroring the bulb.
+game::UndoButton* BuildUndo(SceneObject* top, game::QX03GamePanel& board) {
+  SceneObject* holder = Node("UndoBtn", top, kUndo, kRoundButton);
+  auto* undo = holder->AddComponent<game::UndoButton>();
+  const Ref<game::QX03GamePanel> boardRef = RefOf(&board);
+  const CountedButton button = BuildCountedButton(
+      holder, top, kUndo, kRoundButton, "BtnUndo", "Undo",
+      [boardRef] {
+        services::PlayButtonClick();
+        if (boardRef) boardRef->Undo();
+      },
+      [boardRef] {
+        if (!boardRef) return;
+        boardRef->AddUndo();
+        boardRef->Undo();
+      });
+  undo->board = boardRef;
+  undo->button = RefOf(button.button);
+  undo->countTxt = RefOf(button.count);
+  undo->adObj = RefOf(button.ad);
+  return undo;
 }
 }  // namespace
 
@@ -291,6 +362,7 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
     if (self) self->OnRefreshBtnEvent();
   });
   board->hint = RefOf(BuildHint(panelObject, top, *board, next->gameObject()));
+  BuildUndo(top, *board);
 
   // Completion effects fly over everything else on the board, in the slots' coordinates.
   SceneObject* effects = Fill("EffectCont", panelObject);
@@ -306,6 +378,15 @@ game::QX03GamePanel* BuildGamePanel(SceneObject* canvas, game::QX03Manager& hub)
       object->SetParent(popups);
       object->anchoredPosition = at;
     }
+
+  // The parts follow the canvas: the board takes the height the screen has.
+  auto* fit = panelObject->AddComponent<game::BoardLayout>();
+  fit->board = RefOf(boardRoot);
+  fit->lanes = RefOf(lanes);
+  fit->next = RefOf(next->gameObject());
+  fit->topBar = RefOf(top);
+  fit->customerLayers = {RefOf(players), RefOf(effects), RefOf(popups)};
+  fit->hintTip = board->hint->tipObj;
 
   panelObject->SetActive(false);
   return board;

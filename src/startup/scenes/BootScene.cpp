@@ -125,7 +125,7 @@ void BuildBootScene(platform::World& world) {
   canvas->AddComponent<platform::Canvas>();
   canvas->AddComponent<platform::CanvasScaler>()->matchWidthOrHeight = 0.5f;
   BuildSplash(world, canvas, main);
-  refs::CheckGameScene(world);
+  refs::CheckScene(world);
 }
 
 }  // namespace startup

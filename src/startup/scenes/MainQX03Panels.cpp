@@ -138,9 +138,10 @@ screens::QX03ChooseDiffItem* BuildEntry(SceneObject* parent, int position, Vec2 
   item->diff = diff;
 
   Decor(UIImage(Node("Badge", root, {-315, 4}, {104, 104}), art.badge, kChili));
-  item->title01 = Ref<platform::Label>(
-      Caption(Node("Title01", root, {-10, 30}, {460, 70}), 50, kOutline, 0, platform::TextAnchor::MiddleLeft));
-  auto* caption = Text(Node("Title02", root, {-140, -36}, {200, 50}), "", 34, kWood, platform::TextAnchor::MiddleLeft);
+  auto* title = Caption(Node("Title01", root, {-10, 30}, {460, 70}), 50, kOutline, 0, platform::TextAnchor::MiddleLeft);
+  title->minFontSize = 40;  // "Advance(Endless)" shrinks onto its one line rather than break
+  item->title01 = Ref<platform::Label>(title);
+  auto* caption = Text(Node("Title02", root, {-140, -36}, {200, 56}), "", 38, kWood, platform::TextAnchor::MiddleLeft);
   item->title02 = Ref<platform::Label>(caption);
   item->scoreTxt = Ref<platform::Label>(
       Caption(Node("ScoreTxt", root, {70, -36}, {300, 56}), 40, kEmber, 0, platform::TextAnchor::MiddleLeft));
@@ -169,7 +170,7 @@ screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
   constexpr float kTop = kPitch * (kEntries - 1) / 2 + 10;
   for (int i = 0; i < kEntries; ++i) panel->itemList.emplace_back(BuildEntry(card, i, {0, kTop - kPitch * i}));
 
-  PanelButton("CloseBtn", card, {430, 720}, {130, 130}, "BtnClose", kChili, "ChooseClose", panel,
+  PanelButton("CloseBtn", card, {430, 730}, {130, 130}, "BtnClose", kChili, "ChooseClose", panel,
               &QX03ChooseDiffPanel::OnCloseBtn);
   root->SetActive(false);
   return panel;
@@ -180,14 +181,16 @@ screens::QX03HelpPanel* BuildHelpPanel(SceneObject* canvas) {
   auto* panel = PanelRoot<QX03HelpPanel>(canvas, "HelpPanel");
   SceneObject* root = panel->gameObject();
   Decor(PlainImage(Fill("Shade", root), Color{0, 0, 0, 0.3f}));
-  SceneObject* card = FramedCard(root, {0, -20}, {1000, 1800});
-  // The picture above, the text below: the English rules need nearly all of the lower half.
-  const Vec2 picture{736, 784};  // the 920 × 980 art at 0.8
-  panel->chImg = Ref<platform::Image>(Decor(HelpImage(Node("ChImg", card, {0, 450}, picture), "help_zh", kWood)));
-  panel->enImg = Ref<platform::Image>(Decor(HelpImage(Node("EnImg", card, {0, 450}, picture), "help_en", kWood)));
-  auto* rules = Text(Node("MsgTxt", card, {0, -400}, {860, 820}), "", 27, kOutline, platform::TextAnchor::MiddleLeft);
+  SceneObject* card = FramedCard(root, {0, -10}, {1040, 1860});
+  // The picture above, the rules below: the English rules at a size a phone reads need the
+  // lower two thirds, above the card's footer.
+  const Vec2 picture{460, 490};  // the 920 × 980 art at half size
+  panel->chImg = Ref<platform::Image>(Decor(HelpImage(Node("ChImg", card, {0, 650}, picture), "help_zh", kWood)));
+  panel->enImg = Ref<platform::Image>(Decor(HelpImage(Node("EnImg", card, {0, 650}, picture), "help_en", kWood)));
+  auto* rules = Text(Node("MsgTxt", card, {0, -215}, {900, 1150}), "", 37, kOutline, platform::TextAnchor::MiddleLeft);
+  rules->minFontSize = 36;
   panel->msgTxt = Ref<platform::Label>(rules);
-  PanelButton("CloseBtn", card, {450, 850}, {130, 130}, "BtnClose", kChili, "HelpClose", panel,
+  PanelButton("CloseBtn", card, {460, 870}, {130, 130}, "BtnClose", kChili, "HelpClose", panel,
               &QX03HelpPanel::OnCloseBtnEvent);
   root->SetActive(false);
   return panel;
@@ -205,11 +208,11 @@ screens::QX03ResultPanel* BuildResultPanel(SceneObject* canvas) {
   panel->titleEn =
       Ref<platform::Image>(Decor(MainImage(Node("TitleEn", card, {0, 500}, {680, 200}), "result_title_en", kEmber)));
   panel->scoreTxt = Ref<platform::Label>(Caption(Node("ScoreTxt", card, {0, 90}, {780, 220}), 140, kEmber, 6));
-  auto* newBest = Caption(Node("NewBestTxt", card, {0, -70}, {700, 80}), 60, kGold, 5);
+  auto* newBest = Caption(Node("NewBestTxt", card, {0, -66}, {700, 90}), 60, kGold, 5);
   newBest->gameObject()->SetActive(false);
   panel->newBestTxt = Ref<platform::Label>(newBest);
-  auto* unlock = Caption(Node("UnlockTxt", card, {0, -160}, {760, 70}), 40, Color::Hex(0x7E4A2A));
-  unlock->minFontSize = 26;  // three endless difficulties open at once after Hard
+  auto* unlock = Caption(Node("UnlockTxt", card, {0, -170}, {760, 110}), 40, Color::Hex(0x7E4A2A));
+  unlock->minFontSize = 36;  // three endless difficulties open at once after Hard: two lines
   unlock->gameObject()->SetActive(false);
   panel->unlockTxt = Ref<platform::Label>(unlock);
   Decor(UIImage(Node("SparkleL", card, {-300, 230}, {64, 64}), "Sparkle", kGold));

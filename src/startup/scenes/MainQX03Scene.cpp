@@ -8,6 +8,7 @@
 #include "game/GameSprites.h"
 #include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
+#include "game/StallBackdrop.h"
 #include "game/screens/GameCanvasScaler.h"
 #include "game/screens/QX03MessageBox.h"
 #include "platform/adnetworks/HouseAdCard.h"
@@ -36,6 +37,8 @@ void BindKeys() {
   events.BindKey(platform::Key::KeypadEnter, confirmOrNext);
   for (int i = 0; i < 5; ++i) events.BindKey(platform::DigitKey(i + 1), "Arrow" + std::to_string(i));
   events.BindKey(platform::Key::H, "Hint");
+  events.BindKey(platform::Key::U, "Undo");
+  events.BindKey(platform::Key::CtrlZ, "Undo");
   // Escape backs out of whatever is open: the dialog, the help, the selection, then the board.
   events.BindKey(platform::Key::Escape, std::vector<std::string>{"MsgCancel", "HelpClose", "ChooseClose", "Home"});
 }
@@ -65,7 +68,14 @@ void BuildMainQX03(platform::World& world) {
   canvas->AddComponent<screens::GameCanvasScaler>();
   canvas->sizeDelta = {1080, 1920};
 
-  MainImage(Fill("Background", canvas), "StallBackground", Color::Hex(0x4A3A33))->raycastTarget = false;
+  // The stall at its own aspect, the neighbouring stalls beside it on a wide screen.
+  SceneObject* backdrop = Fill("Backdrop", canvas);
+  auto* stall = backdrop->AddComponent<game::StallBackdrop>();
+  SceneObject* background = Node("Background", backdrop, {0, 0}, {1080, 1920});
+  MainImage(background, "StallBackground", Color::Hex(0x4A3A33))->raycastTarget = false;
+  stall->stall = platform::Ref<SceneObject>(background);
+  stall->sideTile = game::GameSprites::Main("StallSide");
+  stall->sideFallback = Color::Hex(0x3A2A23);
 
   SceneObject* managers = Node("QX03Manager", canvas);
   auto* hub = managers->AddComponent<game::QX03Manager>();
@@ -84,7 +94,7 @@ void BuildMainQX03(platform::World& world) {
   game::QX03Manager::SetAdRequest([] { ads::AdsManager::Show(nullptr, false); });
 
   BindKeys();
-  refs::CheckGameScene(world);
+  refs::CheckScene(world);
 }
 
 }  // namespace startup

@@ -18,6 +18,7 @@
 #include "game/screens/QX003ImageScale.h"
 #include "game/screens/QX003ImageYOYO.h"
 #include "game/screens/QX03NovicePanel.h"
+#include "game/screens/TutorialAnchors.h"
 #include "startup/scenes/MainQX03Panels.h"
 #include "startup/scenes/SceneKit.h"
 #include "vocabulary/BoardUnits.h"
@@ -28,34 +29,39 @@ using namespace kit;
 using platform::Ref;
 
 namespace {
-// Points of the board, in the tutorial panel's own space.
+// A point of the board: a place in the units of one of its objects.
+struct Spot {
+  const SceneObject* object = nullptr;
+  Vec2 local;
+};
+
+// Points of the board, and where they stand in the tutorial panel's own space.
 class BoardPoints {
  public:
   BoardPoints(const game::QX03GamePanel& board, const SceneObject& panel)
       : board_(board), toPanel_(panel.LocalToWorld().Inverse()) {}
 
-  Vec2 Piece(int lane, int row) const {
-    if (!board_.itemCont) return {};
-    return Panel(board_.itemCont->LocalToWorld().Apply(game::board::Cell(lane, row)));
-  }
-  Vec2 Arrow(int lane) const {
+  Spot Piece(int lane, int row) const { return {board_.itemCont.get(), game::board::Cell(lane, row)}; }
+  Spot Arrow(int lane) const {
     const auto& arrows = board_.btnList;
     if (lane >= static_cast<int>(arrows.size()) || !arrows[static_cast<size_t>(lane)]) return {};
-    return CentreOf(*arrows[static_cast<size_t>(lane)]->gameObject());
+    return Centre(*arrows[static_cast<size_t>(lane)]->gameObject());
   }
-  Vec2 Next() const {
+  Spot Next() const {
     std::vector<platform::Button*> buttons;
     board_.gameObject()->GetComponentsInChildren(buttons, true);
     for (platform::Button* button : buttons)
-      if (button->id == "Next") return CentreOf(*button->gameObject());
+      if (button->id == "Next") return Centre(*button->gameObject());
     return {};
+  }
+  Vec2 InPanel(const Spot& spot) const {
+    return spot.object ? toPanel_.Apply(spot.object->LocalToWorld().Apply(spot.local)) : Vec2{};
   }
 
  private:
-  Vec2 Panel(Vec2 canvasPoint) const { return toPanel_.Apply(canvasPoint); }
-  Vec2 CentreOf(const SceneObject& object) const {
+  static Spot Centre(const SceneObject& object) {
     const platform::Rect r = object.LocalRect();
-    return Panel(object.LocalToWorld().Apply({r.x + r.w / 2, r.y + r.h / 2}));
+    return {&object, {r.x + r.w / 2, r.y + r.h / 2}};
   }
   const game::QX03GamePanel& board_;
   platform::Affine2 toPanel_;
@@ -66,7 +72,8 @@ enum class From { Below, Right };
 
 struct Hint {
   std::string name;
-  Vec2 target;    // what the hint explains
+  Spot anchor;    // what the hint explains, as the board lays it out
+  Vec2 target;    // the same, in the panel as the scene was built
   Vec2 ringSize;  // the dashed ring around it
   From from;      // where the hand sits
   Vec2 bubble;    // bubble centre (its tail, at the lower left, points down towards the target)
@@ -101,9 +108,10 @@ void AddHand(SceneObject* step, const Hint& hint) {
 void AddBubble(SceneObject* step, const Hint& hint, Ref<platform::Label>& text, Ref<platform::Label>* shadow) {
   SceneObject* bubble = Node("Bubble", step, hint.bubble, hint.bubbleSize);
   UIImage(bubble, "HintBubble", kCream)->raycastTarget = false;
-  // The body is the bubble less its tail strip at the bottom.
-  const Vec2 area{hint.bubbleSize.x - 70, hint.bubbleSize.y - 100};
-  const float bodyCentre = 18;
+  // The text stays inside the art's dashed line, which spans 0.69 of the bubble's height
+  // (the tail strip below it), centred 0.08 of the height above the bubble's centre.
+  const Vec2 area{hint.bubbleSize.x - 70, hint.bubbleSize.y * 0.65f};
+  const float bodyCentre = hint.bubbleSize.y * 0.082f;
   if (shadow) {
     auto* under =
         Text(Node("TextShadow", bubble, {2, bodyCentre - 3}, area), "", hint.fontSize, Color::Hex(0xF07A2B, 0.25f));
@@ -120,6 +128,8 @@ screens::QX003NoviceStepItem* BuildStep(SceneObject* panel, const Hint& hint, Re
   if (hint.shadow) AddRing(step, "ShadowRing", *hint.shadow, hint.ringSize);
   AddHand(step, hint);
   AddBubble(step, hint, text, shadow);
+  if (auto* anchors = panel->GetComponent<screens::TutorialAnchors>(); anchors && hint.anchor.object)
+    anchors->Add(step, const_cast<SceneObject*>(hint.anchor.object), hint.anchor.local);
   step->SetActive(false);
   return item;
 }
@@ -131,41 +141,51 @@ screens::QX03NovicePanel* BuildNovicePanel(SceneObject* canvas, const game::QX03
   using screens::QX003NoviceStepItem;
   SceneObject* root = Fill("NovicePanel", canvas);
   auto* panel = root->AddComponent<screens::QX03NovicePanel>();
+  root->AddComponent<screens::TutorialAnchors>();
   const BoardPoints at(board, *root);
 
   const Vec2 pieceRing{196, 196};  // wide enough to hold the countdown badge
   const Vec2 rowRing{300, 150};
   const Vec2 arrowRing{170, 170};
-  const Vec2 shortText{540, 270};
-  const Vec2 longText{540, 300};
-  const Vec2 roomyText{560, 360};
-  const Vec2 longestText{580, 430};
+  // Every hint in one size, as large as the HUD's captions, in bubbles that hold the longest
+  // text of either language.
+  constexpr int kText = 36;
+  const Vec2 shortText{600, 330};
+  const Vec2 longText{600, 440};
+  const Vec2 roomyText{600, 500};
+  const Vec2 longestText{600, 720};
   // Bubbles stand right of the lanes in use, `above` their target.
-  const float bubbleX = at.Next().x + 220;
+  const Spot next = at.Next();
+  const float bubbleX = at.InPanel(next).x + 230;
   const auto over = [bubbleX](Vec2 target, float above) { return Vec2{bubbleX, target.y + above}; };
 
-  const Vec2 next = at.Next();
-  const Vec2 first = at.Piece(0, 0);   // kind 1, two rows a jump
-  const Vec2 second = at.Piece(1, 1);  // kind 2, three rows a jump
-  const Vec2 meeting = Between(at.Piece(0, 4), at.Piece(1, 4));
-  const Vec2 arrow = at.Arrow(0);
+  const Spot first = at.Piece(0, 0);   // kind 1, two rows a jump
+  const Spot second = at.Piece(1, 1);  // kind 2, three rows a jump
+  const Spot meeting{first.object, Between(at.Piece(0, 4).local, at.Piece(1, 4).local)};
+  const Spot arrow = at.Arrow(0);
+  const Vec2 nextAt = at.InPanel(next), firstAt = at.InPanel(first), secondAt = at.InPanel(second);
+  const Vec2 meetingAt = at.InPanel(meeting), arrowAt = at.InPanel(arrow);
 
   const auto step = [root](const Hint& hint, Ref<platform::Label>& text, Ref<platform::Label>* shadow = nullptr) {
     return Ref<QX003NoviceStepItem>(BuildStep(root, hint, text, shadow));
   };
   panel->stepItemList = {
-      step({"Step01_01", next, {380, 170}, From::Right, over(next, 270), shortText, 31}, panel->step01_01Txt),
-      step({"Step01_02", first, pieceRing, From::Right, over(first, 270), longText, 29, at.Piece(0, 2)},
+      step({"Step01_01", next, nextAt, {360, 150}, From::Right, over(nextAt, 300), shortText, kText},
+           panel->step01_01Txt),
+      step({"Step01_02", first, firstAt, pieceRing, From::Right, over(firstAt, 300), longText, kText,
+            at.InPanel(at.Piece(0, 2))},
            panel->step01_02_1Txt, &panel->step01_02_2Txt),
-      step({"Step01_03", second, pieceRing, From::Right, over(second, 270), longText, 29, at.Piece(1, 4)},
+      step({"Step01_03", second, secondAt, pieceRing, From::Right, over(secondAt, 300), longText, kText,
+            at.InPanel(at.Piece(1, 4))},
            panel->step01_03_1Txt, &panel->step01_03_2Txt),
-      step({"Step01_04", meeting, rowRing, From::Below, over(meeting, 250), shortText, 31}, panel->step01_04_1Txt,
-           &panel->step01_04_2Txt),
+      step({"Step01_04", meeting, meetingAt, rowRing, From::Below, over(meetingAt, 280), shortText, kText},
+           panel->step01_04_1Txt, &panel->step01_04_2Txt),
   };
   panel->stepItemList2 = {
-      step({"Step02_01", arrow, arrowRing, From::Below, over(arrow, 360), longestText, 27}, panel->step02_01_1Txt,
-           &panel->step02_01_2Txt),
-      step({"Step02_02", arrow, arrowRing, From::Below, over(arrow, 340), roomyText, 28}, panel->step02_02_1Txt),
+      step({"Step02_01", arrow, arrowAt, arrowRing, From::Below, over(arrowAt, 420), longestText, kText},
+           panel->step02_01_1Txt, &panel->step02_01_2Txt),
+      step({"Step02_02", arrow, arrowAt, arrowRing, From::Below, over(arrowAt, 380), roomyText, kText},
+           panel->step02_02_1Txt),
   };
   root->SetActive(false);
   return panel;

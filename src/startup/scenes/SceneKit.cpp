@@ -1,5 +1,8 @@
 #include "startup/scenes/SceneKit.h"
 
+#include <algorithm>
+
+#include "game/BoardLayout.h"
 #include "game/GameSprites.h"
 #include "platform/core/World.h"
 
@@ -58,6 +61,7 @@ platform::Button* MakeButton(const std::string& name, SceneObject* parent, Vec2 
   auto* image = UIImage(o, sprite, fallback);
   auto* button = o->AddComponent<platform::Button>();
   button->id = id;
+  button->touchSize = {std::max(size.x, game::kFingerSize), std::max(size.y, game::kFingerSize)};
   button->targetGraphic = platform::Ref<platform::Graphic>(image);
   button->AddListener(std::move(onClick));
   return button;

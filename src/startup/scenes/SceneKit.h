@@ -27,7 +27,8 @@ platform::Image* HelpImage(SceneObject* object, const std::string& sprite, Color
 platform::Image* PlainImage(SceneObject* object, Color color);
 platform::Label* Text(SceneObject* object, const std::string& text, int fontSize, Color color,
                       platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter);
-// A button with the UI sprite, its driver id, and a click handler.
+// A button with the UI sprite, its driver id, and a click handler; its touch area is at least
+// a finger's size.
 platform::Button* MakeButton(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size,
                              const std::string& sprite, Color fallback, const std::string& id,
                              std::function<void()> onClick);

@@ -70,13 +70,11 @@ class ScreensTest : public testing_support::WorldTest {
   // Puts every lane in use on one row with a countdown of at least two, as if dealt so: the
   // next press of Next makes a skewer.
   static void DealALine(int row = 2) {
-    auto& items = board()->itemList;
-    for (size_t lane = 0; lane < items.size(); ++lane) {
-      const auto kind = game::GameItemType_QX03::Type03;  // four rows a jump
-      items[lane]->Init(kind, {game::board::Cell(static_cast<int>(lane), row).x,
-                               game::board::Cell(static_cast<int>(lane), row).y, 0});
-      board()->resultItemList[lane] = kind;
-    }
+    game::rules::Board& b = board()->model.board;
+    constexpr int kFourRowsAJump = 3;
+    for (auto& lane : b.lanes) lane = game::rules::MakeLane(kFourRowsAJump, row);
+    b.skewer = game::rules::FillSkewer(std::vector<int>(b.lanes.size(), kFourRowsAJump));
+    board()->ShowModel();
   }
   // Runs until the board takes presses again (at most `limit` seconds of game time).
   void Settle(double limit = 15) {

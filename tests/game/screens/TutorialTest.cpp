@@ -34,7 +34,7 @@ class Tutorial : public screenstest::ScreensTest {
 TEST_F(Tutorial, AnEasyGameWalksThroughBothListsThenANormalGameShowsNoHint) {
   Run("press Start\nframes 2\npress Diff01\nwait 0.5");
   ExpectAt({0, 0, 0}, "set-up");
-  EXPECT_EQ(novice()->step01_01Txt->text, "Press Next botton to decrease the countdown of all ingredients by 1.");
+  EXPECT_EQ(novice()->step01_01Txt->text, "Press Next button to decrease the countdown of all ingredients by 1.");
   const Where afterNext[] = {{0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {1, -1, nullptr}};
   for (const Where& want : afterNext) {
     Run("press Next\nwait 0.4");
@@ -199,12 +199,12 @@ TEST_F(TimedSteps, AnEmptySecondListEndsTheTutorialWithALogLine) {
   platform::LogCapture log;
   panel->OnNextStep();
   EXPECT_EQ(panel->step, 0);
-  EXPECT_TRUE(log.Contains("Tutorial: already at the last step"));
+  EXPECT_TRUE(log.Contains("the tutorial is at its last step"));
   // Inactive: ignored, without a line.
   log.Clear();
   panel->OnHide();
   panel->OnNextStep();
-  EXPECT_FALSE(log.Contains("Tutorial: already at the last step"));
+  EXPECT_FALSE(log.Contains("the tutorial is at its last step"));
 }
 
 }  // namespace

@@ -93,15 +93,21 @@ class GameScene : public CleanWorld {
     const double until = platform::Time::timeAsDouble() + limit;
     while (hub()->moveItemNum != 0 && platform::Time::timeAsDouble() < until) Frames(1);
   }
-  // Puts the pieces on chosen rows and kinds, as if dealt so (lanes beyond the list keep theirs).
+  // Sets a customer's patience in the game and shows the game so changed.
+  static void SetPatience(int slot, int nowHp) {
+    board()->model.customers.slots.at(static_cast<size_t>(slot))->nowHp = nowHp;
+    board()->ShowModel();
+  }
+  // Puts the pieces on chosen rows and kinds, as if dealt so (lanes beyond the list keep theirs),
+  // and shows the game so changed.
   static void Place(std::initializer_list<std::pair<int, int>> kindAndRow) {
+    game::rules::Board& b = board()->model.board;
     int lane = 0;
-    for (auto [kind, row] : kindAndRow) {
-      item(lane)->Init(static_cast<game::GameItemType_QX03>(kind),
-                       {game::board::Cell(lane, row).x, game::board::Cell(lane, row).y, 0});
-      board()->resultItemList[static_cast<size_t>(lane)] = static_cast<game::GameItemType_QX03>(kind);
-      ++lane;
-    }
+    for (auto [kind, row] : kindAndRow) b.lanes.at(static_cast<size_t>(lane++)) = game::rules::MakeLane(kind, row);
+    std::vector<int> kinds;
+    for (const auto& l : b.lanes) kinds.push_back(l.kind);
+    b.skewer = game::rules::FillSkewer(kinds);
+    board()->ShowModel();
   }
 };
 
