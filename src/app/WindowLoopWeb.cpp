@@ -5,15 +5,18 @@
 //   skewers_button_at(name)  where a button's centre is in canvas pixels, "[x,y]" (top-left
 //                            origin), so a test can touch it the way a player does
 // Saved data lives in the page's durable store (IndexedDB, mounted by the page at the data
-// folder): every atomic write and removal asks the page to copy the folder there.
+// folder): every atomic write and removal asks the page to copy the folder there. A phone's
+// browser that offers navigator.vibrate vibrates for the game (platform::Haptics).
 #include <emscripten.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameWindow.h"
 #include "app/WindowLoop.h"
+#include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/core/Time.h"
 #include "platform/driver/Driver.h"
@@ -48,12 +51,26 @@ void AnimationFrame() {
   // clang-format on
 }
 
+// Vibration where the browser has it and the device is a touch device (desktop browsers offer
+// the call without a motor behind it).
+void InstallVibration() {
+  // clang-format off
+  const bool can = EM_ASM_INT(return (typeof navigator.vibrate === 'function' && navigator.maxTouchPoints > 0) ? 1 : 0;);
+  // clang-format on
+  if (!can) return;
+  platform::Haptics::SetVibrator([](const std::vector<int>& pattern) {
+    EM_ASM({ navigator.vibrate(Array.from(HEAP32.subarray($0 >> 2, ($0 >> 2) + $1))); }, pattern.data(),
+           static_cast<int>(pattern.size()));
+  });
+}
+
 }  // namespace
 
 int RunWindowLoop(const Options& options) {
   theRun = new WebRun;
   if (!theRun->window.Open(options)) return 4;
   platform::Audio::OpenDevice();
+  InstallVibration();
   theRun->window.ReportInState();
   platform::Driver::SetScreenshot(
       [](const std::string& file, std::string* error) { return theRun->window.Screenshot(file, error); });

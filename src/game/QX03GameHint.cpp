@@ -5,6 +5,7 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "services/GameSettings.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 
@@ -128,6 +129,11 @@ void QX03GameHint::onUpdate() {
 
 void QX03GameHint::Pulse(platform::SceneObject* target, int loops) {
   pulsed_ = platform::Ref<platform::SceneObject>(target);
+  // With reduced motion the button to press stands larger and still: it still points the way.
+  if (services::GameSettings::ReducedMotion()) {
+    target->localScale = {kPulseScale, kPulseScale, 1};
+    return;
+  }
   platform::Ref<QX03GameHint> self(this);
   pulseTweener = platform::tween::ScaleTo(target, kPulseScale, kPulseSeconds)
                      .SetLoops(loops, platform::LoopType::Yoyo)

@@ -6,6 +6,7 @@
 
 #include "game/QX03GamePanel.h"
 #include "platform/core/World.h"
+#include "services/GameSettings.h"
 #include "vocabulary/QX03GameConfig.h"
 
 namespace game {
@@ -67,7 +68,11 @@ void QX03GameItem::WarningEffect() {
   if (tweener) tweener->Kill();
   tweener.reset();
   img->gameObject()->localScale = platform::Vec3::One();
-  if (nowStep == 1)
+  if (nowStep != 1) return;
+  // A piece about to jump stands out; with reduced motion it stands larger instead of pulsing.
+  if (services::GameSettings::ReducedMotion())
+    img->gameObject()->localScale = {kPulseScale, kPulseScale, 1};
+  else
     tweener =
         platform::tween::ScaleTo(img->gameObject(), kPulseScale, kPulseSeconds).SetLoops(-1, platform::LoopType::Yoyo);
 }

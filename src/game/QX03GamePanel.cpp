@@ -14,7 +14,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/ui/GridLayout.h"
+#include "rules/Daily.h"
 #include "rules/Difficulty.h"
+#include "services/GameSettings.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03UseDataManager.h"
 #include "vocabulary/BoardUnits.h"
@@ -24,6 +26,7 @@ namespace game {
 
 namespace {
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kShortestSeconds = 1.0f / 60;
 const platform::Color kCellEven = platform::Color::Hex(0x9E9383);  // 158, 147, 131
 const platform::Color kCellOdd = platform::Color::Hex(0xAAA598);   // 170, 165, 152
 
@@ -65,7 +68,14 @@ void QX03GamePanel::ShowCounts() {
   platform::Random::SetState(shown.random);
 }
 
-void QX03GamePanel::InitGameParm() {
+void QX03GamePanel::InitGameParm() { BeginGame(platform::Random::State(), 0); }
+
+void QX03GamePanel::StartDaily(std::int32_t day) {
+  nowDiff = static_cast<GameDiff_QX03>(rules::kDailyDifficulty);
+  BeginGame(rules::DailyGenerator(day), day);
+}
+
+void QX03GamePanel::BeginGame(const rules::Generator& random, std::int32_t dailyDay) {
   StopGameAnimations();
   int diff = static_cast<int>(nowDiff);
   if (!rules::IsDifficulty(diff)) {
@@ -76,18 +86,19 @@ void QX03GamePanel::InitGameParm() {
   record = rules::Record{diff,
                          QX03UseDataManager::GET_HISTORIC_SCORE(diff),
                          QX03UseDataManager::GetInt(QX03UseDataManager::HISTORIC_INDEX, 0),
-                         platform::Random::State(),
+                         random,
                          services::QX03LanguageManager::IsChinese(),
+                         dailyDay,
                          {}};
   recordComplete = true;
   history.Clear();
   model = rules::StartOf(record);
   if (QX03Manager* hub = Hub()) hub->SetBestBeforeGame(model.bestBefore);
-  ShowModel();
+  ShowModel(true);
   SlideHome();  // every deal settles into place
 }
 
-void QX03GamePanel::ShowModel() {
+void QX03GamePanel::ShowModel(bool newGame) {
   StopGameAnimations();
   shown = model;
   ShowCounts();
@@ -96,7 +107,7 @@ void QX03GamePanel::ShowModel() {
   PlaceEndMarker();
   failLineTF->anchoredPosition = {failLineTF->anchoredPosition.x,
                                   QX03GameConfig::moveStep * (static_cast<float>(gridNum) - 0.5f)};
-  for (auto& slot : playerItems) slot->CLearAll();
+  for (auto& slot : playerItems) newGame ? slot->CLearAll() : slot->ClearAtRest();
   ShowDeal(shown.board);
   // Every move of a completed step has ended: a piece above the scroll line says how far.
   const float lockY = QX03GameConfig::moveStep * QX03GameConfig::lockLine;
@@ -115,7 +126,10 @@ void QX03GamePanel::ShowModel() {
     if (!customer) continue;
     auto data = std::make_shared<QX03PlayerData>();
     data->Init(*customer);
-    playerItems[i]->Show(data, customer->id == nowPlayerId, customer->calledNext);
+    if (newGame)
+      playerItems[i]->Show(data, customer->id == nowPlayerId, customer->calledNext);
+    else
+      playerItems[i]->ShowAtRest(data, customer->id == nowPlayerId, customer->calledNext);
   }
   hint->SetHintsLeft(shown.hintsLeft);
   // A game on a failed deal shows the notice again; its OK deals anew.
@@ -196,8 +210,9 @@ void QX03GamePanel::SlideTo(float y) {
   slideTargetY_ = y;
   platform::Vec3 to = GameCont->localPosition();
   to.y = y;
-  gcTweener =
-      platform::tween::MoveLocal(GameCont.get(), to, kSlideSeconds).OnComplete([this] { OnGCTweenerCmpEvent(); });
+  // With reduced motion the board is where it goes a frame later; it still holds the board meanwhile.
+  const float seconds = services::GameSettings::ReducedMotion() ? kShortestSeconds : kSlideSeconds;
+  gcTweener = platform::tween::MoveLocal(GameCont.get(), to, seconds).OnComplete([this] { OnGCTweenerCmpEvent(); });
 }
 
 void QX03GamePanel::OnGCTweenerCmpEvent() {

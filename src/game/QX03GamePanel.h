@@ -97,12 +97,15 @@ class QX03GamePanel : public screens::QX03UIBase {
   // --- set-up
   // A new game of nowDiff: the rules deal it, the board shows it.
   void InitGameParm();
+  // Today's deal of `day` (YYYYMMDD): its difficulty, dealt from its date.
+  void StartDaily(std::int32_t day);
   void OnStartGame(GameDiff_QX03 value);
   void InitLanguage() override;
   void InitGrid();
-  // The model as it stands, shown at once and at rest (a game set up, continued, or changed by a
-  // tool or test): pieces, scroll, customers, counts, hints and the tutorial.
-  void ShowModel();
+  // The model as it stands, shown at once and at rest (a game continued, taken back, or changed
+  // by a tool or test): pieces, scroll, customers, counts, hints and the tutorial. A new game
+  // lets the last game's customers go and the first one arrive, as a new game should look.
+  void ShowModel(bool newGame = false);
   // A customer arrives at the first free place; with isNow she is the one served.
   void CreatePlayer(bool isNow);
 
@@ -150,6 +153,7 @@ class QX03GamePanel : public screens::QX03UIBase {
   void Resume(const rules::Game& saved, const std::optional<rules::Record>& savedRecord);
 
  private:
+  void BeginGame(const rules::Generator& random, std::int32_t dailyDay);
   void Play(rules::Press press);
   void Begin(rules::Turn turn);
   // Shows the next stage of the turn, if there is one; the cue says what it waits for.

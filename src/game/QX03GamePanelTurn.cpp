@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/DailyDeal.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
@@ -15,9 +16,12 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "platform/Log.h"
 #include "platform/core/Random.h"
+#include "services/GameSettings.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "services/Statistics.h"
+#include "services/Vibration.h"
 #include "vocabulary/QX03GameConfig.h"
 
 namespace game {
@@ -93,13 +97,24 @@ void QX03GamePanel::ShowEvent(const rules::Event& event, const rules::Stage& sta
       break;
     case Kind::Arrival: ShowArrival(event.slot); break;
     case Kind::Remark: ShowRemark(event); break;
-    case Kind::Skewer: ShowSkewer(event); break;
+    case Kind::Skewer:
+      services::Statistics::SkewerMade(static_cast<int>(nowDiff));
+      services::Vibration::Skewer();
+      ShowSkewer(event);
+      break;
     case Kind::FailedDeal:
+      services::Vibration::Failure();
       hint->EndGuide();
       ShowFailureNotice();
       break;
     case Kind::Served:
+      services::Statistics::CustomerServed(static_cast<int>(nowDiff));
+      hint->EndGuide();
+      ShowLeaving(event.slot);
+      break;
     case Kind::Departure:
+      services::Statistics::CustomerLost(static_cast<int>(nowDiff));
+      services::Vibration::Failure();
       hint->EndGuide();
       ShowLeaving(event.slot);
       break;
@@ -113,6 +128,7 @@ void QX03GamePanel::ShowEvent(const rules::Event& event, const rules::Stage& sta
       // The board stands still under the result panel: nothing of this game runs on.
       StopGameAnimations();
       FileRecord();
+      DailyDeal::Count(shown);
       hub->OnGameOver(event.value == 1);
       break;
     case Kind::Unlock: break;  // the hub stores what the game opened as the result panel shows
@@ -144,6 +160,8 @@ void QX03GamePanel::ShowSkewer(const rules::Event& event) {
   hub->CreateCmpEffect({p.x, p.y - kEffectBelowCustomer, p.z}, [self] {
     if (self) self->OnCmpEffectEnd();
   });
+  // With reduced motion the celebration is at its shortest: the skewer reaches her at once.
+  if (services::GameSettings::ReducedMotion()) hub->FinishCmpEffects();
 }
 
 void QX03GamePanel::OnCmpEffectEnd() {
@@ -283,7 +301,11 @@ void QX03GamePanel::OnRestartConfirmed() {
   QX03Manager* hub = Hub();
   hub->score = 0;
   hub->ResetCount();
-  InitGameParm();
+  // Today's deal starts again as today's deal.
+  if (model.dailyDay != 0)
+    StartDaily(model.dailyDay);
+  else
+    InitGameParm();
 }
 
 }  // namespace game

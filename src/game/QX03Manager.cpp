@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/DailyDeal.h"
 #include "game/GameSprites.h"
 #include "game/QX003CmpEffect.h"
 #include "game/QX03GamePanel.h"
@@ -17,11 +18,13 @@
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "rules/Daily.h"
 #include "rules/Difficulty.h"
 #include "rules/Game.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
 #include "services/QX03UseDataManager.h"
+#include "services/Statistics.h"
 
 namespace game {
 
@@ -88,20 +91,34 @@ void QX03Manager::OnChooseDifficulty() {
 }
 
 void QX03Manager::OnStartGame(GameDiff_QX03 type) {
+  RouteToNewGame(type);
+  gamePanel->InitGameParm();
+  inGame_ = true;
+  changed_ = true;
+}
+
+void QX03Manager::OnStartDaily() {
+  RouteToNewGame(static_cast<GameDiff_QX03>(rules::kDailyDifficulty));
+  gamePanel->StartDaily(DailyDeal::Today());
+  inGame_ = true;
+  changed_ = true;
+}
+
+void QX03Manager::RouteToNewGame(GameDiff_QX03 type) {
+  services::Statistics::GameLeft(static_cast<int>(nowDiff), score);  // a restart ends the game before
   score = 0;
   nowDiff = type;
+  services::Statistics::GameStarted(static_cast<int>(type));
   ResetCount();
   chooseDiffPanel->OnHide();
   gamePanel->OnShow();
   // The tutorial belongs to Easy games only; the Easy set-up shows it again.
   novicePanel->OnHide();
   gamePanel->nowDiff = type;
-  gamePanel->InitGameParm();
-  inGame_ = true;
-  changed_ = true;
 }
 
 void QX03Manager::LeaveBoard() {
+  services::Statistics::GameLeft(static_cast<int>(nowDiff), score);
   if (inGame_) gamePanel->FileRecord();
   EndSavedGame();
   gamePanel->StopGameAnimations();
@@ -122,6 +139,7 @@ void QX03Manager::OnBackChoosePanel() {
 void QX03Manager::OnShowHelpPanel() { helpPanel->OnShow(); }
 
 void QX03Manager::OnGameOver(bool isOpen) {
+  services::Statistics::GameFinished(static_cast<int>(nowDiff), score);
   EndSavedGame();
   unlockedByGame.clear();
   if (isOpen) {

@@ -76,6 +76,8 @@ class QX03Manager : public platform::Component {
   // --- routing
   void OnChooseDifficulty();
   void OnStartGame(GameDiff_QX03 type);
+  // Today's deal, from the difficulty selection.
+  void OnStartDaily();
   void OnReStartGame() { OnStartGame(nowDiff); }
   void OnBackHomePage();
   void OnBackChoosePanel();
@@ -134,6 +136,8 @@ class QX03Manager : public platform::Component {
 
  private:
   void LeaveBoard();
+  // The board shows for a new game of `type`, every screen above it closed.
+  void RouteToNewGame(GameDiff_QX03 type);
   // The game on the board is over or left: it is no longer saved.
   void EndSavedGame();
   std::uint64_t game_ = 1;

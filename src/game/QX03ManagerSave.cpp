@@ -8,6 +8,7 @@
 #include "game/screens/QX03ResultPanel.h"
 #include "game/screens/QX03StartPanel.h"
 #include "services/QX03UseDataManager.h"
+#include "services/Statistics.h"
 
 namespace game {
 
@@ -71,6 +72,7 @@ void QX03Manager::OnContinueGame() {
   novicePanel->OnHide();
   gamePanel->OnShow();
   gamePanel->Resume(saved->game, saved->record);
+  services::Statistics::GameResumed(saved->game.nowDiff, saved->game.customers.playerCmpNum);
   inGame_ = true;
   changed_ = false;
 }

@@ -161,16 +161,29 @@ void QX03PlayerItem::StopDialog() {
 
 void QX03PlayerItem::ShowScore(int points, int multiplier) { scorePopup->Show(points, multiplier); }
 
+void QX03PlayerItem::ShowAtRest(const std::shared_ptr<QX03PlayerData>& value, bool isNow, bool calledNext) {
+  atRest_ = true;
+  Show(value, isNow, calledNext);
+  atRest_ = false;
+}
+
+void QX03PlayerItem::ClearAtRest() {
+  atRest_ = true;
+  CLearAll();
+  atRest_ = false;
+}
+
 void QX03PlayerItem::Arrive() {
   StopTween(arriveTween_);
   platform::SceneObject* face = headImg->gameObject();
   face->localScale = platform::Vec3::One();
+  if (atRest_) return;
   arriveTween_ = platform::tween::ScaleTo(face, 0.2f, kArriveSeconds).From().SetEase(platform::Ease::OutBack);
 }
 
 void QX03PlayerItem::Leave() {
   platform::Image* ghost = leavingImg.get();
-  if (!headImg->enabled() || !headImg->sprite) return;
+  if (atRest_ || !headImg->enabled() || !headImg->sprite) return;
   StopTween(leaveMove_);
   StopTween(leaveFade_);
   platform::SceneObject* object = ghost->gameObject();

@@ -62,6 +62,10 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   // A remark for 3 s, then callback; holds the board meanwhile.
   void ShowDialog(const std::string& text, std::function<void()> callback);
   void CLearAll();
+  // The slot as a game shown at once has it (a game set up, continued, taken back): no arrival
+  // or leaving is played, the customer is simply there or not.
+  void ShowAtRest(const std::shared_ptr<QX03PlayerData>& value, bool isNow, bool calledNext);
+  void ClearAtRest();
   // Stops a running remark without its callback and gives back its hold; the bubble stays.
   void StopDialog();
   // Ends a running remark at once, as if read: its callback runs.
@@ -85,6 +89,7 @@ class QX03PlayerItem : public platform::Behaviour<QX03PlayerItem> {
   QX03Manager::Hold dialogHold_;
   std::function<void()> dialogCallback_;
   bool isNull_ = true;
+  bool atRest_ = false;  // showing a game at once: no arrival or leaving plays
 };
 
 }  // namespace game

@@ -32,6 +32,8 @@ const ProtoBuf::ClassInfo& QX03SavedGame::Class() {
           .Field("unlockIndex", &QX03SavedGame::unlockIndex, ProtoMemberAttribute(20))
           .Field("record", &QX03SavedGame::record, ProtoMemberAttribute(21))
           .Field("undosLeft", &QX03SavedGame::undosLeft, ProtoMemberAttribute(22))
+          .Field("gone", &QX03SavedGame::gone, ProtoMemberAttribute(23))
+          .Field("dailyDay", &QX03SavedGame::dailyDay, ProtoMemberAttribute(24))
           .Build();
   return info;
 }
@@ -70,6 +72,8 @@ QX03SavedGame Encode(const rules::Game& g, const rules::Record* record) {
   saved.score = g.score;
   saved.hintsLeft = g.hintsLeft;
   saved.undosLeft = g.undosLeft;
+  saved.gone = g.gone;
+  saved.dailyDay = g.dailyDay;
   saved.noviceIndex = g.tutorial.shown ? g.tutorial.index : -1;
   saved.noviceStep = g.tutorial.step;
   saved.generator = rules::StateText(g.random);
@@ -121,6 +125,16 @@ std::optional<rules::Game> Decode(const QX03SavedGame& s, const SavedGameDefault
   g.score = s.score;
   g.hintsLeft = s.hintsLeft;
   g.undosLeft = s.undosLeft >= 0 ? s.undosLeft : rules::kFreeUndos;
+  // A file of the first version kept no moods: the customers who went count as content.
+  constexpr std::int32_t kContent = 1;
+  // A file holds at most a megabyte: as many customers as it could have listed.
+  constexpr std::int32_t kMostGone = 1 << 20;
+  if (!s.gone && (s.playerNum < 0 || s.playerNum > kMostGone)) {
+    *why = "the customer counts are out of range";
+    return std::nullopt;
+  }
+  g.gone = s.gone ? *s.gone : std::vector<std::int32_t>(static_cast<size_t>(s.playerNum), kContent);
+  g.dailyDay = s.dailyDay;
   if (s.noviceIndex < -1) {
     *why = "the tutorial's place is out of range";
     return std::nullopt;

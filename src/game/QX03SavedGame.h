@@ -48,7 +48,9 @@ struct QX03SavedGame {
   // The game's record so far (JSON, as in the replays folder), so a continued game's replay
   // still starts where the game began.
   ProtoBuf::NullableString record;
-  std::int32_t undosLeft = -1;  // -1 in files written before undo
+  std::int32_t undosLeft = -1;                    // -1 in files written before undo
+  std::optional<std::vector<std::int32_t>> gone;  // moods of the customers who have gone
+  std::int32_t dailyDay = 0;                      // the day of today's deal, 0 for another game
 };
 
 // The stored best and open index, for a file of version 1 that did not keep them.

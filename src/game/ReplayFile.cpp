@@ -12,6 +12,7 @@
 #include "platform/System.h"
 #include "platform/files/ReadFileCapped.h"
 #include "platform/prefs/AtomicFile.h"
+#include "rules/Daily.h"
 
 namespace game::ReplayFile {
 
@@ -83,6 +84,13 @@ std::optional<rules::Record> FromJson(const json& j, std::string* why) {
     return std::nullopt;
   }
   r.chinese = j["chinese"].get<bool>();
+  if (j.contains("daily")) {
+    if (!j["daily"].is_number_integer() || (j["daily"].get<long long>() != 0 && !rules::IsDay(j["daily"].get<int>()))) {
+      *why = "its day is no day";
+      return std::nullopt;
+    }
+    r.dailyDay = j["daily"].get<int>();
+  }
   for (const json& m : j["moves"]) {
     const auto move = m.is_string() ? MoveOf(m.get<std::string>()) : std::nullopt;
     if (!move) {

@@ -1,6 +1,8 @@
 #include "platform/System.h"
 
 #include <ifaddrs.h>
+
+#include <ctime>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -108,6 +110,27 @@ const char* SystemLanguageName(SystemLanguage lang) {
 namespace System {
 
 void SetHost(SystemHost host) { Host() = std::move(host); }
+
+namespace {
+std::optional<std::int32_t>& TodayOverride() {
+  static std::optional<std::int32_t> day;
+  return day;
+}
+}  // namespace
+
+std::int32_t Today() {
+  if (TodayOverride()) return *TodayOverride();
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return (utc.tm_year + 1900) * 10000 + (utc.tm_mon + 1) * 100 + utc.tm_mday;
+}
+
+void SetTodayOverride(std::optional<std::int32_t> day) { TodayOverride() = day; }
+
+std::optional<std::string> ShareText(const std::string& text) {
+  return Host().shareText ? Host().shareText(text) : std::nullopt;
+}
 
 SystemLanguage LanguageFromTag(const std::string& tag) {
   const std::string t = Lower(tag);

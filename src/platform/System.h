@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the game runs on: language, network, platform and folders.
 // Every fact can be overridden from the command line so runs are reproducible.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct SystemHost {
   std::function<std::string()> preferredLocale;  // "zh-CN", "en", or empty when unknown
   std::function<std::string()> platformName;     // "Linux", "Android", "iOS", "Windows", "Mac OS X"
   std::function<std::string()> prefPath;         // the writable data folder, or empty
+  // Hands a text to the player: the system's share sheet where there is one, else the
+  // clipboard. What happened, or nothing when neither is there.
+  std::function<std::optional<std::string>(const std::string& text)> shareText;
 };
 
 namespace System {
@@ -44,6 +48,14 @@ std::string PersistentDataPath();
 // the program (a build tree), else "../share/skewers" from the program (an installed game).
 std::string StreamingAssetsPath();
 void SetPersistentDataPathOverride(std::optional<std::string> dir);
+
+// Today as YYYYMMDD, the UTC calendar day (the same day for every player at one moment), unless
+// --date gave another.
+std::int32_t Today();
+void SetTodayOverride(std::optional<std::int32_t> day);
+// Shares a text (see SystemHost::shareText): "shared", "copied", or nothing when the device has
+// no way to.
+std::optional<std::string> ShareText(const std::string& text);
 void SetStreamingAssetsPathOverride(std::optional<std::string> dir);
 }  // namespace System
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <set>
 
+#include "rules/Daily.h"
 #include "rules/Kinds.h"
 
 namespace game::rules {
@@ -79,6 +80,7 @@ void ServedLeaves(Game& game, std::vector<Event>& events) {
   ++c.playerNum;
   ++c.playerCmpNum;
   const int slot = SlotOf(c, c.nowPlayerId);
+  if (const Customer* served = Served(c)) game.gone.push_back(Mood(served->nowHp));
   events.push_back({Kind::Served, -1, slot});
   if (EndIfLast(game, events)) return;
   if (slot >= 0) c.slots[static_cast<std::size_t>(slot)].reset();
@@ -92,6 +94,7 @@ void ServedLeaves(Game& game, std::vector<Event>& events) {
 // A customer out of patience has said her piece and goes; the board is dealt anew.
 void DepartureLeaves(Game& game, int slot, std::vector<Event>& events) {
   Customers& c = game.customers;
+  game.gone.push_back(Mood(c.slots[static_cast<std::size_t>(slot)]->nowHp));
   c.slots[static_cast<std::size_t>(slot)].reset();
   ++c.playerNum;
   events.push_back({Kind::Departure, -1, slot});
@@ -284,6 +287,10 @@ std::string Invalid(const Game& g) {
     return "a score out of range";
   if (g.hintsLeft < 0 || g.hintsLeft > kMaxHints) return "hints out of range";
   if (g.undosLeft < 0 || g.undosLeft > kMaxUndos) return "undos out of range";
+  if (g.gone.size() != static_cast<std::size_t>(c.playerNum) ||
+      std::any_of(g.gone.begin(), g.gone.end(), [](std::int32_t mood) { return mood < 1 || mood > 6; }))
+    return "the customers who went do not match the counts";
+  if (g.dailyDay != 0 && (!IsDay(g.dailyDay) || g.nowDiff != kDailyDifficulty)) return "not a day's deal";
   if (!IsReachable(g.random)) return "a random state no seed reaches";
   return "";
 }

@@ -54,6 +54,10 @@ struct Game {
   Tutorial tutorial;
   Generator random;
   bool over = false;
+  // The mood each customer who has gone left in, in the order they went (6: ran out of patience).
+  std::vector<std::int32_t> gone;
+  // The day (YYYYMMDD) of today's deal this game is, 0 for any other game.
+  std::int32_t dailyDay = 0;
   bool operator==(const Game&) const = default;
 
   std::int32_t gridNum() const { return board.rows; }

@@ -2,7 +2,11 @@
 
 namespace game::rules {
 
-Game StartOf(const Record& r) { return NewGame(r.diff, r.bestBefore, r.unlockIndex, r.start); }
+Game StartOf(const Record& r) {
+  Game game = NewGame(r.diff, r.bestBefore, r.unlockIndex, r.start);
+  game.dailyDay = r.dailyDay;
+  return game;
+}
 
 bool ApplyMove(Game& game, History& history, const Move& move, const Remarks& remarks) {
   switch (move.kind) {

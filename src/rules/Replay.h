@@ -32,7 +32,8 @@ struct Record {
   std::int32_t bestBefore = 0;
   std::int32_t unlockIndex = 0;
   Generator start;
-  bool chinese = false;  // the remarks were drawn from the Chinese table (its sizes differ)
+  bool chinese = false;       // the remarks were drawn from the Chinese table (its sizes differ)
+  std::int32_t dailyDay = 0;  // the day of today's deal it was, 0 for another game
   std::vector<Move> moves;
   bool operator==(const Record&) const = default;
 };

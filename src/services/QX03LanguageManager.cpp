@@ -1,6 +1,7 @@
 #include "services/QX03LanguageManager.h"
 
 #include "platform/System.h"
+#include "services/GameSettings.h"
 
 namespace services {
 
@@ -65,9 +66,51 @@ QX03LanguageManager::QX03LanguageManager()
           {"顾客离开之前已经串不成了", "No skewer can be made before the customer leaves."},
           // The start screen's button for a saved game.
           {"继续游戏", "Continue"},
+          // Today's deal: its entry, its result's share text and the streak of days.
+          {"今日牌局", "Today's deal"},
+          {"烤串", "Skewers"},
+          {"分", "points"},
+          {"串", "skewers"},
+          {"连续天数", "Days in a row"},
+          {"分享", "Share"},
+          {"已复制", "Copied"},
+          {"已分享", "Shared"},
+          {"无法分享", "Sharing is not available here"},
+          // The settings panel.
+          {"设置", "Settings"},
+          {"音乐", "Music"},
+          {"音效", "Sound effects"},
+          {"语言", "Language"},
+          {"跟随系统", "System"},
+          {"大号文字", "Large text"},
+          {"减少动态效果", "Reduced motion"},
+          {"振动", "Vibration"},
+          {"此设备不支持", "Not on this device"},
+          {"重玩新手教程", "Replay tutorial"},
+          {"重置进度", "Reset progress"},
+          {"重置进度？所有最高得分、已解锁的难度和统计都将清除。",
+           "Reset progress? All best scores, unlocked difficulties and statistics will be cleared."},
+          {"真的要重置吗？此操作无法撤销。", "Really reset? This cannot be undone."},
+          {"进度已重置", "Progress has been reset"},
+          // The statistics page.
+          {"统计", "Statistics"},
+          {"已玩局数", "Games played"},
+          {"完成局数", "Games finished"},
+          {"串成烤串", "Skewers made"},
+          {"接待顾客", "Customers served"},
+          {"愤怒离开", "Customers lost"},
+          {"最高分", "Best score"},
+          {"平均得分", "Average score"},
+          // The longest run of games in a row in which a customer was served.
+          {"最长连续成功", "Best streak"},
       } {}
 
 bool QX03LanguageManager::IsChinese() {
+  switch (GameSettings::Language()) {
+    case LanguageChoice::Chinese: return true;
+    case LanguageChoice::English: return false;
+    case LanguageChoice::System: break;
+  }
   const platform::SystemLanguage lang = platform::System::Language();
   return lang == platform::SystemLanguage::Chinese || lang == platform::SystemLanguage::ChineseSimplified;
 }

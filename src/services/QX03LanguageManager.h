@@ -1,7 +1,8 @@
 #pragma once
-// Texts in Chinese or English. Every caller names a text by its Chinese wording; when the device
-// does not count as Chinese the wording is looked up in the English table. The system language
-// is read anew at every lookup.
+// Texts in Chinese or English. Every caller names a text by its Chinese wording; when the game
+// does not speak Chinese the wording is looked up in the English table. The language is the
+// player's choice in the settings, or, by default, the device's; both are read anew at every
+// lookup.
 #include <map>
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@ class QX03LanguageManager {
   // missing from the table reads ">>>key<<<" under English.
   std::string GetString(const std::string& key, const std::string& otherStr = "") const;
 
-  // Chinese, or Simplified Chinese; every other language (Traditional Chinese too) is English.
+  // The settings' language when the player chose one; else the device's: Chinese, or Simplified
+  // Chinese, and every other language (Traditional Chinese too) is English.
   static bool IsChinese();
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
-// The game's three sounds (music, button click, completion of a skewer) and the one sound
-// switch. The switch lives only in the preference store and is read again at every play.
+// The game's three sounds (music, button click, completion of a skewer), the one sound switch
+// and the settings' music and effects (GameSettings). They live only in the preference store and
+// are read again at every play.
 #include "platform/core/SceneObject.h"
 #include "sdl/audio/AudioSource.h"
 
@@ -25,12 +26,18 @@ class QX03SoundManager : public platform::Behaviour<QX03SoundManager> {
   void CloseSound();
   void OpenSound();
 
+  // The music and the effects at the volume the switch and the settings give them now.
+  void ApplySettings();
+
   // 1 when the stored switch reads as on (absent or 1), else 0.
   static float SwitchVolume();
   static bool IsSoundOn();
+  // 1 while music (the click and completion: effects) is heard, else 0.
+  static float MusicVolume();
+  static float EffectsVolume();
 
  private:
-  static void SetVolumeAndPlay(const platform::Ref<platform::AudioSource>& source, const char* what);
+  static void SetVolumeAndPlay(const platform::Ref<platform::AudioSource>& source, float volume, const char* what);
   static void SetVolume(const platform::Ref<platform::AudioSource>& source, float volume);
   static inline platform::Ref<QX03SoundManager> instance_;
 };

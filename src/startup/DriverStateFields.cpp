@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+
+#include "game/DailyDeal.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
 #include "game/QX03GamePanel.h"
@@ -17,9 +20,16 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "game/screens/QX03ResultPanel.h"
 #include "game/screens/QX03StartPanel.h"
+#include "game/screens/SettingsPanel.h"
+#include "game/screens/StatsPanel.h"
 #include "platform/adnetworks/AdNetworkSettings.h"
+#include "platform/core/World.h"
 #include "platform/driver/Driver.h"
+#include "rules/Daily.h"
+#include "services/GameSettings.h"
 #include "services/QX03SoundManager.h"
+#include "services/Statistics.h"
+#include "services/Vibration.h"
 #include "startup/ABManager.h"
 
 namespace startup {
@@ -38,10 +48,14 @@ json ActiveFlag(const platform::Ref<Panel>& panel) {
 json Panels() {
   const game::QX03Manager* hub = Hub();
   if (!hub) return nullptr;
-  return {{"start", ActiveFlag(hub->startPanel)},     {"chooseDiff", ActiveFlag(hub->chooseDiffPanel)},
-          {"game", ActiveFlag(hub->gamePanel)},       {"result", ActiveFlag(hub->resultPanel)},
-          {"help", ActiveFlag(hub->helpPanel)},       {"novice", ActiveFlag(hub->novicePanel)},
-          {"messageBox", ActiveFlag(hub->messageBox)}};
+  json panels = {{"start", ActiveFlag(hub->startPanel)},     {"chooseDiff", ActiveFlag(hub->chooseDiffPanel)},
+                 {"game", ActiveFlag(hub->gamePanel)},       {"result", ActiveFlag(hub->resultPanel)},
+                 {"help", ActiveFlag(hub->helpPanel)},       {"novice", ActiveFlag(hub->novicePanel)},
+                 {"messageBox", ActiveFlag(hub->messageBox)}};
+  // The settings open over the start screen, the statistics over the selection.
+  if (hub->startPanel) panels["settings"] = ActiveFlag(hub->startPanel->settingsPanel);
+  if (hub->chooseDiffPanel) panels["stats"] = ActiveFlag(hub->chooseDiffPanel->statsPanel);
+  return panels;
 }
 
 json BoardState() {
@@ -144,6 +158,23 @@ json UndoState() {
           {"available", board->gameObject()->activeInHierarchy() && board->CanUndo()}};
 }
 
+// Today's deal: the day, its seed, whether today's result is in, the run of days, and the share
+// text of the finished deal on the board (null while none is).
+json DailyState() {
+  const std::int32_t today = game::DailyDeal::Today();
+  const game::rules::Day d = game::rules::DayOf(today);
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
+  const game::QX03GamePanel* board = Board();
+  json share = nullptr;
+  if (board && board->shown.over && board->shown.dailyDay != 0) share = game::DailyDeal::ShareText(board->shown);
+  return {{"date", date},
+          {"seed", std::to_string(game::rules::DailySeed(today))},
+          {"played", game::DailyDeal::PlayedToday()},
+          {"streak", game::DailyDeal::Streak()},
+          {"share", share}};
+}
+
 json Volume(const platform::Ref<platform::AudioSource>& source) {
   return source ? json(source->volume()) : json(nullptr);
 }
@@ -178,6 +209,38 @@ json ChooseDiffState() {
   return entries;
 }
 
+// The stored settings; vibration reads false where the device cannot vibrate.
+json SettingsState() {
+  using services::GameSettings;
+  return {{"music", GameSettings::Music()},
+          {"effects", GameSettings::Effects()},
+          {"language", GameSettings::LanguageTag(GameSettings::Language())},
+          {"largeText", GameSettings::LargeText()},
+          {"reducedMotion", GameSettings::ReducedMotion()},
+          {"vibration", GameSettings::Vibration() && services::Vibration::Available()},
+          {"vibrationAvailable", services::Vibration::Available()}};
+}
+
+// The figures of every difficulty, Diff01 … Diff07, and the one the statistics page shows.
+json StatsState() {
+  json list = json::array();
+  for (int diff = 1; diff <= game::kDiffCount; ++diff) {
+    const services::DiffStatistics s = services::Statistics::Of(diff);
+    list.push_back({{"diff", diff},
+                    {"played", s.played},
+                    {"finished", s.finished},
+                    {"skewers", s.skewers},
+                    {"served", s.served},
+                    {"lost", s.lost},
+                    {"bestScore", s.bestScore},
+                    {"averageScore", s.averageScore},
+                    {"longestRun", s.longestRun}});
+  }
+  const game::QX03Manager* hub = Hub();
+  const screens::StatsPanel* page = hub && hub->chooseDiffPanel ? hub->chooseDiffPanel->statsPanel.get() : nullptr;
+  return {{"diffs", list}, {"shown", page ? json(static_cast<int>(page->diff)) : json(nullptr)}};
+}
+
 // The names of the loaded archives in load order.
 json Archives() {
   const ABManager* manager = ABManager::Instance();
@@ -207,7 +270,10 @@ void RegisterDriverStateFields() {
   Driver::AddStateField("chooseDiff", ChooseDiffState);
   Driver::AddStateField("hint", HintState);
   Driver::AddStateField("undo", UndoState);
+  Driver::AddStateField("daily", DailyState);
   Driver::AddStateField("savedGame", [] { return json(game::SavedGameFile::Exists()); });
+  Driver::AddStateField("settings", SettingsState);
+  Driver::AddStateField("stats", StatsState);
 }
 
 }  // namespace startup

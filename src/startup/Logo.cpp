@@ -1,9 +1,9 @@
 #include "startup/Logo.h"
 
-#include "platform/System.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/World.h"
 #include "platform/tween/Tween.h"
+#include "services/QX03LanguageManager.h"
 
 namespace startup {
 
@@ -37,10 +37,8 @@ void Logo::RePlay() {
 void Logo::ShowCompanyName() {
   auto* label = companyNameTxt.get();
   if (!label) return;
-  const auto language = platform::System::Language();
-  const bool chinese =
-      language == platform::SystemLanguage::Chinese || language == platform::SystemLanguage::ChineseSimplified;
-  label->text = chinese ? companyName : companyNameEn;
+  // The game's language: the settings' choice, else the device's.
+  label->text = services::QX03LanguageManager::IsChinese() ? companyName : companyNameEn;
 }
 
 void Logo::Reste() {

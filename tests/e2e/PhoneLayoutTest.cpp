@@ -11,6 +11,9 @@
 #include "game/QX03NPCManager.h"
 #include "game/screens/QX03ChooseDiffPanel.h"
 #include "game/screens/QX03HelpPanel.h"
+#include "game/screens/QX03StartPanel.h"
+#include "game/screens/SettingsPanel.h"
+#include "game/screens/StatsPanel.h"
 #include "game/support/GameFixture.h"
 #include "platform/adnetworks/HouseAdCard.h"
 #include "sdl/render/LabelLayout.h"
@@ -169,9 +172,17 @@ TEST_P(PhoneLayout, EveryScreenIsReadableAndTouchable) {
     CheckScreen(lang + " help");
     ExpectTextsFit(hub()->helpPanel->gameObject(), lang + " help");
     ASSERT_TRUE(Press("HelpClose"));
+    ASSERT_TRUE(Press("Setting"));
+    CheckScreen(lang + " settings");
+    ExpectTextsFit(hub()->startPanel->settingsPanel->gameObject(), lang + " settings");
+    ASSERT_TRUE(Press("SettingsClose"));
     ASSERT_TRUE(Press("Start"));
     CheckScreen(lang + " selection");
     ExpectTextsFit(hub()->chooseDiffPanel->gameObject(), lang + " selection");
+    ASSERT_TRUE(Press("Stats"));
+    CheckScreen(lang + " statistics");
+    ExpectTextsFit(hub()->chooseDiffPanel->statsPanel->gameObject(), lang + " statistics");
+    ASSERT_TRUE(Press("StatsClose"));
     hub()->chooseDiffPanel->OnHide();
 
     for (int diff = 1; diff <= 7; ++diff) {

@@ -83,6 +83,7 @@ TEST_P(ModelMatchesBoard, EveryPressEndsWhereTheModelSaid) {
       for (const auto& event : stage.events) skewers += event.kind == rules::Event::Kind::Skewer;
     rules::Game seen = FromBoard();
     seen.unlockIndex = expected.unlockIndex;
+    seen.gone = expected.gone;  // a record of the game, not something the board shows
     if (expected.over) {
       // Under the result panel the board stands as the last customer left it.
       EXPECT_TRUE(seen.over) << "press " << press;

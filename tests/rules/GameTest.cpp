@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "rules/Daily.h"
 #include "rules/Game.h"
 
 namespace {
@@ -196,6 +197,35 @@ TEST(Invalid, GamesNoPlayReaches) {
     c.spoil(g);
     EXPECT_NE(Invalid(g), "") << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game::rules;
+
+TEST(Daily, DaysStreaksAndTheDealOfADay) {
+  EXPECT_TRUE(IsDay(20270104));
+  EXPECT_TRUE(IsDay(20280229));
+  EXPECT_FALSE(IsDay(20270229));
+  EXPECT_FALSE(IsDay(20271301));
+  EXPECT_FALSE(IsDay(0));
+  EXPECT_EQ(DayNumber(NextDay(DayOf(20271231))), 20280101);
+  EXPECT_EQ(DayNumber(NextDay(DayOf(20280228))), 20280229);
+  struct Case {
+    std::int32_t last, streak, today, expected;
+  };
+  for (const Case c : {Case{0, 0, 20270104, 1}, Case{20270103, 4, 20270104, 5}, Case{20270104, 5, 20270104, 5},
+                       Case{20270101, 9, 20270104, 1}, Case{20261231, 2, 20270101, 3}}) {
+    EXPECT_EQ(StreakAfter(c.last, c.streak, c.today), c.expected) << c.last << " to " << c.today;
+  }
+  // A day deals one game everywhere, and the next day another.
+  EXPECT_EQ(NewGame(kDailyDifficulty, 0, 0, DailyGenerator(20270104)),
+            NewGame(kDailyDifficulty, 0, 0, DailyGenerator(20270104)));
+  EXPECT_NE(NewGame(kDailyDifficulty, 0, 0, DailyGenerator(20270104)).board,
+            NewGame(kDailyDifficulty, 0, 0, DailyGenerator(20270105)).board);
+  EXPECT_EQ(DailySeed(20270104), DailySeed(20270104));
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ TEST_F(Language, LooksUpByTheDeviceLanguageAndAppendsTheSuffixUntranslated) {
 
 TEST_F(Language, TableHoldsEveryTextTheGameAsksFor) {
   // The game's texts (the last ones: progress cannot be saved, another copy holds the saved data, the house-ad card's
-  // tag, the hint's three, the start screen's Continue, the result panel's "New best!" and unlock line) plus the two
-  // wordings it asks for without an English entry of its own.
-  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 35u);
+  // tag, the hint's three, the start screen's Continue, the result panel's "New best!" and unlock line, the settings
+  // panel's fourteen, the statistics page's nine and today's deal's nine) plus the two wordings it asks for without
+  // an English entry of its own.
+  EXPECT_EQ(services::QX03LanguageManager::Instance()->ch2enDataAry.size(), 67u);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // player's touches play the Easy tutorial game to its result; the best score and the unlock
 // survive a reload (and a page without storage still plays); leaving a game by Home drops its
 // saved game for good; a hidden page stands still; the canvas follows insets that change after
-// load; the language (and the page's lang and title) follows the browser's; a second visit plays
-// offline. Screenshots of the start screen and the board go to build-web/test-shots/ to
+// load; the language (and the page's lang and title) follows the browser's; a phone vibrates
+// through navigator.vibrate; a second visit plays offline. Screenshots of the start screen and
+// the board go to build-web/test-shots/ to
 // be looked at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -178,6 +179,25 @@ test('without browser storage (a private mode) the game still plays', async () =
   const p = await openGame(other, `${server.url}?seed=7&lang=en`);
   await until(p, startScreen, 'the start screen without storage');
   assert.match(await run(p, 'press Start'), /"ok":true/);
+  assert.deepEqual(p.errors, []);
+  await other.close();
+});
+
+test('a phone vibrates through navigator.vibrate when the settings say so', async () => {
+  const other = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  await other.addInitScript(() => {
+    window.vibrations = [];
+    Object.defineProperty(navigator, 'vibrate', { value: (pattern) => window.vibrations.push(pattern) > 0 });
+  });
+  const p = await openGame(other, `${server.url}?seed=7&lang=en`);
+  await until(p, startScreen, 'the start screen');
+  await run(p, 'press Setting');
+  const s = await until(p, (t) => t.panels.settings, 'the settings');
+  assert.equal(s.settings.vibrationAvailable, true);
+  await run(p, 'press vibration');  // off
+  await run(p, 'press vibration');  // on again: a tap says so
+  assert.deepEqual(await p.evaluate(() => window.vibrations), [[40]]);
+  await p.screenshot({ path: `${SHOTS}settings.png` });
   assert.deepEqual(p.errors, []);
   await other.close();
 });

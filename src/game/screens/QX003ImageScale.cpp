@@ -1,5 +1,7 @@
 #include "game/screens/QX003ImageScale.h"
 
+#include "services/GameSettings.h"
+
 namespace screens {
 
 void QX003ImageScale::onStart() {
@@ -11,6 +13,10 @@ void QX003ImageScale::RePlay() {
   platform::Image* image = img.get();
   if (!image) return;
   tweener.Kill();
+  if (services::GameSettings::ReducedMotion()) {  // the player asked for a still screen
+    image->gameObject()->localScale = platform::Vec3::One();
+    return;
+  }
   tweener = platform::tween::ScaleTo(image->gameObject(), endSize, 0.3f).SetLoops(-1, platform::LoopType::Yoyo);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A pulse: the image's object scales to `endSize` and back, without end, from before its first
-// frame until OnHide().
+// frame until OnHide(). With reduced motion (the settings) it stays at its own size.
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
 

@@ -1,5 +1,7 @@
 #include "game/screens/QX003ImageYOYO.h"
 
+#include "services/GameSettings.h"
+
 namespace screens {
 
 void QX003ImageYOYO::onStart() {
@@ -12,6 +14,10 @@ void QX003ImageYOYO::RePlay() {
   platform::Image* image = img.get();
   if (!image) return;
   tweener.Kill();
+  if (services::GameSettings::ReducedMotion()) {  // the player asked for a still screen
+    image->gameObject()->SetLocalPosition(startPos);
+    return;
+  }
   tweener = platform::tween::MoveLocal(image->gameObject(), endPos, 0.5f).SetLoops(-1, platform::LoopType::Yoyo);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A back-and-forth drift: the image's object moves to the local position `endPos` and back,
-// without end, from before its first frame until OnHide().
+// without end, from before its first frame until OnHide(). With reduced motion (the settings)
+// it stays where it started.
 #include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
 

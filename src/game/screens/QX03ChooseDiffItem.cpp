@@ -16,6 +16,16 @@ std::string QX03ChooseDiffItem::TitleKey(GameDiff_QX03 diff) {
   return key.empty() ? game::DiffTitleKey(GameDiff_QX03::Diff01) : key;
 }
 
+const char* QX03ChooseDiffItem::BadgeSprite(GameDiff_QX03 diff) {
+  switch (diff) {
+    case GameDiff_QX03::Diff01: return "DiffBadge1";
+    case GameDiff_QX03::Diff02: return "DiffBadge2";
+    case GameDiff_QX03::Diff03: return "DiffBadge3";
+    case GameDiff_QX03::Diff04: return "DiffBadge4";
+    default: return "DiffBadgeEndless";
+  }
+}
+
 void QX03ChooseDiffItem::InitLanguage() {
   const auto* texts = services::QX03LanguageManager::Instance();
   title01->text = texts->GetString(TitleKey(diff));

@@ -23,6 +23,8 @@ class QX03ChooseDiffItem : public platform::Behaviour<QX03ChooseDiffItem> {
 
   // The Chinese key of a difficulty's name; anything outside Diff02 … Diff07 reads as Easy.
   static std::string TitleKey(game::GameDiff_QX03 diff);
+  // The badge of a difficulty: one to four chillies, the infinity loop for the endless ones.
+  static const char* BadgeSprite(game::GameDiff_QX03 diff);
 
   // Name and caption in the device's language; runs once, before the entry's first frame.
   void InitLanguage();

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "game/DailyDeal.h"
+#include "game/QX03GamePanel.h"
 #include "game/QX03Manager.h"
 #include "game/screens/LanguageVariant.h"
 #include "platform/Log.h"
+#include "platform/System.h"
 #include "platform/core/Random.h"
 #include "services/QX03LanguageManager.h"
+#include "services/QX03SoundManager.h"
 
 namespace screens {
 
@@ -25,6 +29,28 @@ void QX03ResultPanel::OnShow() {
   scoreTxt->text = "+ " + std::to_string(hub ? hub->score : 0);
   ShowLanguageVariant(titleCh, titleEn);
   ShowAchievements();
+  ShowDaily("");
+}
+
+void QX03ResultPanel::ShowDaily(const std::string& note) {
+  const game::QX03Manager* hub = game::Hub();
+  const bool daily = hub && hub->gamePanel->shown.over && hub->gamePanel->shown.dailyDay != 0;
+  shareObj->SetActive(daily);
+  dailyTxt->gameObject()->SetActive(daily);
+  if (!daily) return;
+  const auto* texts = services::QX03LanguageManager::Instance();
+  dailyTxt->text = texts->GetString("连续天数") + ": " + std::to_string(game::DailyDeal::Streak()) +
+                   (note.empty() ? "" : "  ·  " + texts->GetString(note));
+}
+
+void QX03ResultPanel::OnShareBtnEvent() {
+  services::PlayButtonClick();
+  const game::QX03Manager* hub = game::Hub();
+  if (!hub || hub->gamePanel->shown.dailyDay == 0) return;
+  const std::optional<std::string> done =
+      platform::System::ShareText(game::DailyDeal::ShareText(hub->gamePanel->shown));
+  if (!done) platform::Log::Error("QX03ResultPanel: this device has no share sheet and no clipboard");
+  ShowDaily(!done ? "无法分享" : *done == "shared" ? "已分享" : "已复制");
 }
 
 void QX03ResultPanel::ShowAchievements() {
@@ -72,6 +98,8 @@ void QX03ResultPanel::DeclareReferences(platform::ReferenceList& refs) const {
   refs.Need("titleEn", titleEn);
   refs.Need("newBestTxt", newBestTxt);
   refs.Need("unlockTxt", unlockTxt);
+  refs.Need("shareObj", shareObj);
+  refs.Need("dailyTxt", dailyTxt);
 }
 
 }  // namespace screens

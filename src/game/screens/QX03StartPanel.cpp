@@ -4,6 +4,7 @@
 #include "game/screens/LanguageVariant.h"
 #include "game/screens/QX03HelpPanel.h"
 #include "game/screens/QX03Test.h"
+#include "game/screens/SettingsPanel.h"
 #include "platform/Log.h"
 #include "services/QX03LanguageManager.h"
 #include "services/QX03SoundManager.h"
@@ -24,10 +25,14 @@ void QX03StartPanel::ShowSoundButtons(bool soundOn) {
   SetShown(sOffBtn, !soundOn);
 }
 
-void QX03StartPanel::OnShow() {
-  QX03UIBase::OnShow();
+void QX03StartPanel::ShowStoredSoundSwitch() {
   using services::QX03UseDataManager;
   ShowSoundButtons(QX03UseDataManager::GetInt(QX03UseDataManager::SOUND_SWITCH, 1) == 1);
+}
+
+void QX03StartPanel::OnShow() {
+  QX03UIBase::OnShow();
+  ShowStoredSoundSwitch();
   if (auto* sound = Sound()) sound->StartBgSound();
   ShowLanguageVariant(titleCh, titleEn);
   const game::QX03Manager* hub = game::Hub();
@@ -37,6 +42,7 @@ void QX03StartPanel::OnShow() {
 void QX03StartPanel::InitLanguage() {
   sLabel->text = services::QX03LanguageManager::Instance()->GetString("开始游戏");
   cLabel->text = services::QX03LanguageManager::Instance()->GetString("继续游戏");
+  ShowLanguageVariant(titleCh, titleEn);
 }
 
 void QX03StartPanel::OnStartBtnEvent() {
@@ -79,7 +85,11 @@ void QX03StartPanel::OnSoundOffBtnEvent() {
   if (auto* sound = Sound()) sound->OpenSound();
 }
 
-void QX03StartPanel::OnSettingBtnEvent() { QX03Test::TestFun(); }
+void QX03StartPanel::OnSettingBtnEvent() {
+  QX03Test::TestFun();
+  services::PlayButtonClick();
+  settingsPanel->OnShow();
+}
 
 void QX03StartPanel::DeclareReferences(platform::ReferenceList& refs) const {
   refs.Need("sLabel", sLabel);
@@ -89,6 +99,7 @@ void QX03StartPanel::DeclareReferences(platform::ReferenceList& refs) const {
   refs.Need("sOffBtn", sOffBtn);
   refs.Need("titleCh", titleCh);
   refs.Need("titleEn", titleEn);
+  refs.Need("settingsPanel", settingsPanel);
 }
 
 }  // namespace screens

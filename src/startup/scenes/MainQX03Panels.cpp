@@ -14,8 +14,12 @@
 #include "game/screens/QX03NovicePanel.h"
 #include "game/screens/QX03ResultPanel.h"
 #include "game/screens/QX03StartPanel.h"
+#include "game/screens/SettingsPanel.h"
+#include "game/screens/StatsPanel.h"
 #include "platform/Log.h"
+#include "startup/scenes/PanelKit.h"
 #include "startup/scenes/SceneKit.h"
+#include "startup/scenes/SettingsScenes.h"
 
 namespace startup {
 
@@ -24,43 +28,6 @@ using platform::Ref;
 
 namespace {
 constexpr Vec2 kRoundButton{140, 140};
-
-// A panel component on a node that fills the canvas.
-template <class Panel>
-Panel* PanelRoot(SceneObject* canvas, const std::string& name) {
-  return Fill(name, canvas)->AddComponent<Panel>();
-}
-
-// Art that never takes presses, so what lies under it stays pressable.
-platform::Image* Decor(platform::Image* image) {
-  image->raycastTarget = false;
-  return image;
-}
-
-// The cream framed card a panel sits on, centred at `pos`.
-SceneObject* FramedCard(SceneObject* root, Vec2 pos, Vec2 size) {
-  SceneObject* card = Node("Card", root, pos, size);
-  Decor(UIImage(card, "PanelFrame", kCream));
-  return card;
-}
-
-platform::Label* Caption(SceneObject* object, int fontSize, Color color, int outline = 0,
-                         platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
-  auto* label = Text(object, "", fontSize, color, alignment);
-  label->bold = true;
-  label->outline = outline;
-  return label;
-}
-
-// A button that calls `handler` of the component behind `self` while it lives.
-template <class T>
-platform::Button* PanelButton(const std::string& name, SceneObject* parent, Vec2 pos, Vec2 size,
-                              const std::string& sprite, Color fallback, const std::string& id, T* self,
-                              void (T::*handler)()) {
-  return MakeButton(name, parent, pos, size, sprite, fallback, id, [target = Ref<T>(self), handler] {
-    if (T* t = target.get()) (t->*handler)();
-  });
-}
 
 // A gentle pulse that says "press me" for a few breaths whenever the button comes into view.
 void Pulse(platform::Button* button, float endSize) {
@@ -110,13 +77,8 @@ struct EntryArt {
 };
 
 EntryArt ArtOf(game::GameDiff_QX03 diff) {
-  switch (diff) {
-    case game::GameDiff_QX03::Diff01: return {"DiffEntry", "DiffBadge1"};
-    case game::GameDiff_QX03::Diff02: return {"DiffEntry", "DiffBadge2"};
-    case game::GameDiff_QX03::Diff03: return {"DiffEntry", "DiffBadge3"};
-    case game::GameDiff_QX03::Diff04: return {"DiffEntry", "DiffBadge4"};
-    default: return {"DiffEntryEndless", "DiffBadgeEndless"};
-  }
+  const char* badge = screens::QX03ChooseDiffItem::BadgeSprite(diff);
+  return {game::IsEndless(diff) ? "DiffEntryEndless" : "DiffEntry", badge};
 }
 
 // An entry card: badge on the disc at the left, the name above the best score, the play tab at
@@ -172,6 +134,15 @@ screens::QX03ChooseDiffPanel* BuildChooseDiffPanel(SceneObject* canvas) {
 
   PanelButton("CloseBtn", card, {430, 730}, {130, 130}, "BtnClose", kChili, "ChooseClose", panel,
               &QX03ChooseDiffPanel::OnCloseBtn);
+  PanelButton("StatsBtn", card, {-430, 730}, {130, 130}, "BtnStats", kEmber, "Stats", panel,
+              &QX03ChooseDiffPanel::OnStatsBtn);
+  // Today's deal under the card, where a thumb reaches it.
+  platform::Button* daily = PanelButton("DailyBtn", root, {0, -870}, {600, 150}, "BtnConfirm", kLeaf, "Daily", panel,
+                                        &QX03ChooseDiffPanel::OnDailyBtn);
+  auto* dailyText = Caption(Node("DailyTxt", daily->gameObject(), {0, 4}, {540, 130}), 38, kCream, 4);
+  dailyText->minFontSize = 26;
+  dailyText->outlineColor = Color::Hex(0x3B2A23);
+  panel->dailyTxt = Ref<platform::Label>(dailyText);
   root->SetActive(false);
   return panel;
 }
@@ -217,6 +188,15 @@ screens::QX03ResultPanel* BuildResultPanel(SceneObject* canvas) {
   panel->unlockTxt = Ref<platform::Label>(unlock);
   Decor(UIImage(Node("SparkleL", card, {-300, 230}, {64, 64}), "Sparkle", kGold));
   Decor(UIImage(Node("SparkleR", card, {290, -30}, {64, 64}), "Sparkle", kGold));
+  // Today's deal: the run of days under the title, and the share button in the card's corner.
+  auto* daily = Caption(Node("DailyTxt", card, {0, 310}, {760, 70}), 36, Color::Hex(0x7E4A2A));
+  daily->minFontSize = 28;
+  daily->gameObject()->SetActive(false);
+  panel->dailyTxt = Ref<platform::Label>(daily);
+  platform::Button* share = PanelButton("ShareBtn", card, {-350, 430}, {130, 130}, "BtnShare", kLeaf, "Share", panel,
+                                        &QX03ResultPanel::OnShareBtnEvent);
+  share->gameObject()->SetActive(false);
+  panel->shareObj = Ref<SceneObject>(share->gameObject());
 
   // Again, the selection, home: from left to right.
   const float row = -310;
@@ -239,6 +219,10 @@ void BuildScreens(SceneObject* canvas, game::QX03Manager& hub) {
     platform::Log::Error("MainQX03: no board to lay the tutorial out on; the Easy game runs without it");
   hub.resultPanel = Ref<screens::QX03ResultPanel>(BuildResultPanel(canvas));
   hub.helpPanel = Ref<screens::QX03HelpPanel>(BuildHelpPanel(canvas));
+  // Over the screens that open them.
+  hub.startPanel->settingsPanel = Ref<screens::SettingsPanel>(BuildSettingsPanel(canvas));
+  hub.chooseDiffPanel->statsPanel = Ref<screens::StatsPanel>(BuildStatsPanel(canvas));
+  if (hub.gamePanel) FollowTextSize(*hub.gamePanel.get());
 }
 
 }  // namespace startup

@@ -29,8 +29,9 @@ screens::QX03ResultPanel* BuildResultPanel(platform::SceneObject* canvas);
 // The tutorial's hints, each pointing at what it explains on `board` (MainQX03Tutorial.cpp).
 screens::QX03NovicePanel* BuildNovicePanel(platform::SceneObject* canvas, const game::QX03GamePanel& board);
 
-// Every panel above in draw order (start, selection, tutorial, result, help) and set on the
-// hub; build it after the board and before the message box.
+// Every panel above in draw order (start, selection, tutorial, result, help, then the settings
+// and the statistics, SettingsScenes.cpp) and set on the hub and the panels that open them;
+// build it after the board and before the message box.
 void BuildScreens(platform::SceneObject* canvas, game::QX03Manager& hub);
 
 }  // namespace startup

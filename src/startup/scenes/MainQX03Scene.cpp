@@ -39,8 +39,10 @@ void BindKeys() {
   events.BindKey(platform::Key::H, "Hint");
   events.BindKey(platform::Key::U, "Undo");
   events.BindKey(platform::Key::CtrlZ, "Undo");
-  // Escape backs out of whatever is open: the dialog, the help, the selection, then the board.
-  events.BindKey(platform::Key::Escape, std::vector<std::string>{"MsgCancel", "HelpClose", "ChooseClose", "Home"});
+  // Escape backs out of whatever is open: the dialog, the help, the statistics, the selection,
+  // the settings, then the board.
+  events.BindKey(platform::Key::Escape, std::vector<std::string>{"MsgCancel", "HelpClose", "StatsClose", "ChooseClose",
+                                                                 "SettingsClose", "Home"});
 }
 
 // An audio source with its clip from the "sound" archive; without the archive (the game scene

@@ -64,6 +64,15 @@ class ScreensTest : public testing_support::WorldTest {
     return json::parse(out_.str());
   }
 
+  // The driver's `dump` of the object at `path` ("Canvas/StartPanel/StartBtn").
+  json Dump(const std::string& path) {
+    out_.str("");
+    driver_.Execute("dump " + path, out_);
+    return json::parse(out_.str());
+  }
+  // The text of the label at `path`.
+  std::string TextAt(const std::string& path) { return Dump(path)["text"].get<std::string>(); }
+
   static game::QX03Manager* hub() { return game::QX03Manager::Instance(); }
   static game::QX03GamePanel* board() { return hub()->gamePanel.get(); }
 

@@ -82,13 +82,16 @@ TEST_F(StartScreen, HelpReplacesTheStartScreenAndClosesBackToIt) {
   EXPECT_EQ(s["panels"]["start"], true);
 }
 
-TEST_F(StartScreen, SettingOnlyLogsTheGlyphsOfTheGameEachOnce) {
+TEST_F(StartScreen, SettingLogsTheGlyphsOfTheGameEachOnceThenOpensTheSettings) {
   const json before = State();
   platform::LogCapture log;
   Run("press Setting\nframes 1");
-  const json after = State();
+  json after = State();
+  EXPECT_EQ(after["panels"]["settings"], true);  // over the start screen, which stays
+  EXPECT_EQ(after["panels"]["start"], true);
+  after["panels"]["settings"] = false;
   EXPECT_EQ(after["panels"], before["panels"]);
-  EXPECT_EQ(after["prefs"], before["prefs"]);
+  EXPECT_EQ(after["prefs"], before["prefs"]);  // opening them changes nothing
 
   const std::string head = "Before trimming: ", middle = " after trimming: ";
   std::string line;
