@@ -59,6 +59,7 @@ void AddStartupCheck(StartupCheck check) { Checks().push_back(std::move(check));
 
 void ApplyOptions(const Options& o) {
   platform::System::SetLanguageOverride(o.lang);
+  platform::System::SetTodayOverride(o.date);
   platform::System::SetOfflineOverride(o.offline ? std::optional<bool>(true) : std::nullopt);
   platform::System::SetPersistentDataPathOverride(o.dataDir);
   platform::System::SetStreamingAssetsPathOverride(o.packageDir);

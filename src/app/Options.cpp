@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+
+#include "rules/Daily.h"
 
 namespace app {
 namespace {
@@ -16,6 +19,7 @@ const char* UsageText() {
          "  --headless            no window and no sound device; 1/60 s per frame\n"
          "  --script FILE         run driver commands from FILE (- = standard input)\n"
          "  --replay FILE         play a recorded game to its end headless, print its state\n"
+         "  --date YYYY-MM-DD     the day of today's deal (default: today, UTC)\n"
          "  --render offscreen    draw into an offscreen surface (headless screenshots)\n"
          "  --scene NAME          the first scene to load (default: the boot scene)\n"
          "  --seed N              seed of the random generator\n"
@@ -67,6 +71,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (v.empty()) return error = "--replay needs a game record file", false;
       o.replay = v;
       o.headless = true;
+    } else if (arg == "--date") {
+      if (!next(v)) return false;
+      int y = 0, m = 0, d = 0;
+      char tail = 0;
+      if (std::sscanf(v.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
+          !game::rules::IsDay(y * 10000 + m * 100 + d))
+        return error = "--date needs a day as YYYY-MM-DD", false;
+      o.date = y * 10000 + m * 100 + d;
     } else if (arg == "--scene") {
       if (!next(v)) return false;
       o.scene = v;

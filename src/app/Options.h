@@ -9,6 +9,7 @@ struct Options {
   bool headless = false;
   std::optional<std::string> script;  // file, or "-" for standard input
   std::optional<std::string> replay;  // a game record to play back headless
+  std::optional<int> date;            // YYYYMMDD: the day today's deal is dealt for
   bool offscreen = false;             // --render offscreen
   std::optional<std::string> scene;
   std::optional<unsigned long long> seed;
