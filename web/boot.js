@@ -9,7 +9,7 @@
 (function () {
   // Query parameters that become options (?seed=7&lang=en&ads=off); other options of the
   // desktop (folders, scripts, windows) mean nothing in a page.
-  const OPTIONS = { seed: 'value', lang: 'value', ads: 'value', scene: 'value', offline: 'flag' };
+  const OPTIONS = { seed: 'value', lang: 'value', ads: 'value', scene: 'value', date: 'value', offline: 'flag' };
   const PACKAGE = '/package';  // the read-only package folder in the game's file system
   const DATA = '/data';        // the writable data folder, kept in IndexedDB
 
