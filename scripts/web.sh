@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game as a web page into build-web/site/ with Debian's Emscripten:
 #   scripts/web.sh          build the page
-#   scripts/web.sh serve    build it and serve it on http://127.0.0.1:8080/ for play
+#   scripts/web.sh serve    build it and serve it on http://127.0.0.1:8080/ for play (gzip, and
+#                           the caching headers a host needs: see the README)
 #   scripts/web.sh test     build it and run the browser tests (headless chromium)
 # The C libraries are built once from Debian's source packages into ~/.cache (web-deps.sh);
 # the archives and icons come from the desktop build's asset pipeline.
@@ -20,29 +21,23 @@ cmake --build "$desktop" -j"$jobs" --target skewers_assets
 
 deps=$(SKEWERS_JOBS=$jobs scripts/web-deps.sh)
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSKEWERS_WEB_DEPS="$deps" \
-  -DBUILD_TESTING=OFF -DSKEWERS_BENCH=OFF -DSKEWERS_ASSETS=OFF >/dev/null
+  -DBUILD_TESTING=OFF -DSKEWERS_BENCH=OFF -DSKEWERS_ASSETS=OFF ${SKEWERS_WEB_CMAKE_ARGS:-} >/dev/null
 cmake --build build-web -j"$jobs" --target skewers
 
-site=build-web/site
-rm -rf "$site"
-mkdir -p "$site/icons"
-cp web/index.html web/boot.js web/manifest.webmanifest build-web/skewers.js build-web/skewers.wasm "$site/"
-cp "$desktop/icons/icon-192.png" "$desktop/icons/icon-512.png" "$site/icons/"
-package=()
+# The files of the build, staged under their plain names; web/assemble.mjs names each after its
+# content and writes the page and the service worker that list them.
+stage=build-web/stage
+rm -rf "$stage"
+mkdir -p "$stage"
+cp web/index.html web/boot.js web/sw.js web/manifest.webmanifest build-web/skewers.js build-web/skewers.wasm \
+  assets/art/icon/icon.svg "$desktop/icons/icon-192.png" "$desktop/icons/icon-512.png" "$stage/"
+: >"$stage/package.txt"
 for file in font gameatlas sound mainqx03 $(cd "$desktop/StreamingAssets" && find Resources -type f | sort); do
-  mkdir -p "$site/$(dirname "$file")"
-  cp "$desktop/StreamingAssets/$file" "$site/$file"
-  package+=("$file")
+  mkdir -p "$stage/$(dirname "$file")"
+  cp "$desktop/StreamingAssets/$file" "$stage/$file"
+  echo "$file" >>"$stage/package.txt"
 done
-
-# The build's version names the offline cache: any changed file makes a new one.
-version=$(cd "$site" && find . -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum | cut -c1-12)
-files=$(cd "$site" && find . -type f | sed 's|^\./||' | sort)
-json() { printf '%s\n' "$@" | /usr/bin/python3 -c 'import json,sys; print(json.dumps(sys.stdin.read().split()))'; }
-build="{\"version\":\"$version\",\"package\":$(json "${package[@]}"),\"files\":$(json ./ build.js $files)}"
-echo "self.SKEWERS_BUILD = $build;" >"$site/build.js"
-sed "s|/\* build \*/ null|$build|" web/sw.js >"$site/sw.js"
-echo "web: built $site (version $version)" >&2
+node web/assemble.mjs "$stage" build-web/site
 
 # The browser tests' one npm package, exactly as the lock file pins it.
 if [ ! -d web/node_modules/playwright-core ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
@@ -51,9 +46,7 @@ fi
 
 case $mode in
   build) ;;
-  serve)
-    echo "web: serving http://127.0.0.1:8080/ (Ctrl-C stops)" >&2
-    exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory "$site" ;;
+  serve) exec node web/server.mjs build-web/site 8080 ;;
   test) exec node --test web/tests/ ;;
   *) echo "usage: scripts/web.sh [build|serve|test]" >&2; exit 2 ;;
 esac

@@ -21,23 +21,23 @@ void VideoAds::onStart() {
 
 platform::Routine VideoAds::IEInitialize() {
   const bool supported = VideoAdNetwork::IsSupported();
-  LogValue("Zarvo AD isSupported。", supported);
+  LogValue("Zarvo AD isSupported: ", supported);
   if (!supported) co_return;
   const bool initialized = VideoAdNetwork::IsInitialized();
-  LogValue("Zarvo AD isInitialized。", initialized);
+  LogValue("Zarvo AD isInitialized: ", initialized);
   if (initialized) co_return;
   VideoAdNetwork::Initialize(adsAndroidGameId);
   VideoAdNetwork::SetDebugMode(false);
   while (!VideoAdNetwork::IsInitialized()) co_await platform::EndOfFrame{};
-  platform::Log::Info("Zarvo AD 初始化成功。");
+  platform::Log::Info("Zarvo AD initialised");
 }
 
 bool VideoAds::IsReady() {
   const bool supported = VideoAdNetwork::IsSupported();
-  LogValue("Zarvo AD isSupported。", supported);
+  LogValue("Zarvo AD isSupported: ", supported);
   if (!supported) return false;
   const bool initialized = VideoAdNetwork::IsInitialized();
-  LogValue("Zarvo AD isInitialized。", initialized);
+  LogValue("Zarvo AD isInitialized: ", initialized);
   if (!initialized) return false;
   LogValue("Zarvo AD IsReady1。", VideoAdNetwork::IsReady(placementID));
   LogValue("Zarvo AD IsReady2。", VideoAdNetwork::IsReady());

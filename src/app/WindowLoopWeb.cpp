@@ -5,8 +5,8 @@
 //   skewers_button_at(name)  where a button's centre is in canvas pixels, "[x,y]" (top-left
 //                            origin), so a test can touch it the way a player does
 // Saved data lives in the page's durable store (IndexedDB, mounted by the page at the data
-// folder): every atomic write asks the page to copy the folder there. A phone's browser that
-// offers navigator.vibrate vibrates for the game (platform::Haptics).
+// folder): every atomic write and removal asks the page to copy the folder there. A phone's
+// browser that offers navigator.vibrate vibrates for the game (platform::Haptics).
 #include <emscripten.h>
 
 #include <memory>
@@ -77,7 +77,7 @@ int RunWindowLoop(const Options& options) {
   // A script's frames cannot wait for real time inside one call from the page: each is one
   // sixtieth of a second of game time, as in a headless run.
   theRun->driver = std::make_unique<platform::Driver>([] { theRun->window.Step(platform::Time::kHeadlessDeltaTime); });
-  platform::SetAfterAtomicWrite([] { EM_ASM(if (Module.skewersStore) Module.skewersStore.flush();); });
+  platform::SetAfterFileChange([] { EM_ASM(if (Module.skewersStore) Module.skewersStore.flush();); });
   EM_ASM(if (Module.skewersStarted) Module.skewersStarted(););
   // Never returns: the stack unwinds and the browser calls AnimationFrame once a display frame.
   emscripten_set_main_loop(AnimationFrame, 0, 1);

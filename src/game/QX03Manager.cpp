@@ -65,7 +65,7 @@ std::shared_ptr<platform::Component> QX03Manager::Clone() const { return std::ma
 
 bool QX03Manager::isClick() const {
   if (moveItemNum == 0) return true;
-  platform::Log::Info("移动值:" + std::to_string(moveItemNum));
+  platform::Log::Info("Holds outstanding: " + std::to_string(moveItemNum));
   return false;
 }
 

@@ -57,7 +57,7 @@ class QX03Manager : public platform::Component {
   std::int32_t moveItemNum = 0;
 
   // --- input gate
-  // True when no hold is outstanding; otherwise logs "移动值:" and the count.
+  // True when no hold is outstanding; otherwise logs "Holds outstanding: " and the count.
   bool isClick() const;
   void AddNum() { ++moveItemNum; }
   void RemoveNum() { --moveItemNum; }

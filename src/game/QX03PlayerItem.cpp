@@ -115,7 +115,7 @@ void QX03PlayerItem::ShowWaited(const rules::Customer& customer) {
 
 void QX03PlayerItem::ShowResult() {
   if (!data) {
-    platform::Log::Error("数据为null");
+    platform::Log::Error("QX03PlayerItem: no customer data to show the result of");
     return;
   }
   QX03GamePanel* board = Board();

@@ -81,9 +81,9 @@ std::optional<Saved> Read(const SavedGameDefaults& defaults) {
 }
 
 void Delete() {
-  std::error_code error;
-  std::filesystem::remove(Path(), error);
-  if (error) platform::Log::Error("Saved game: could not remove " + Path() + ": " + error.message());
+  // Through the same durable path as the writes: a page's copy of the data folder loses it too.
+  std::string error;
+  if (!platform::RemoveFileDurably(Path(), &error)) platform::Log::Error("Saved game: " + error);
 }
 
 }  // namespace game::SavedGameFile

@@ -1,5 +1,9 @@
 #include "platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 
@@ -23,10 +27,14 @@ void DeliverLogLine(LogLevel level, const std::string& text) {
     if ((*it)->hold_) from = it;
   const bool held = from != captures.end() && (*from)->hold_;
   for (auto it = from; it != captures.end(); ++it) (*it)->lines_.push_back({level, text});
-  if (Echo() && !held) {
-    std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
-    std::fflush(stderr);
-  }
+  if (!Echo() || held) return;
+#ifdef __EMSCRIPTEN__
+  // A page's console sorts and filters by level: each line goes to the console call of its own.
+  EM_ASM((Number($0) ? console.error : console.info)(UTF8ToString($1)), level == LogLevel::Error, text.c_str());
+#else
+  std::fprintf(stderr, "%s %s\n", level == LogLevel::Error ? "[error]" : "[info]", text.c_str());
+  std::fflush(stderr);
+#endif
 }
 
 namespace Log {

@@ -1,5 +1,6 @@
 #pragma once
-// The program's one log: an information level and an error level, written to standard error.
+// The program's one log: an information level and an error level, written to standard error (in
+// a web page, to the console's info and error calls).
 // Tests capture lines with LogCapture.
 #include <functional>
 #include <string>

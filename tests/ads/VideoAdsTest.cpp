@@ -47,14 +47,14 @@ class VideoAdsTest : public ads_test::AdsTest {
 TEST_F(VideoAdsTest, InitialisationLogsThenPollsUntilTheNetworkIsUp) {
   platform::LogCapture log;
   VideoAds* ad = ComeUp();
-  EXPECT_TRUE(log.Contains("Zarvo AD isSupported。True"));
-  EXPECT_TRUE(log.Contains("Zarvo AD isInitialized。False"));
-  EXPECT_FALSE(log.Contains("Zarvo AD 初始化成功。"));
+  EXPECT_TRUE(log.Contains("Zarvo AD isSupported: True"));
+  EXPECT_TRUE(log.Contains("Zarvo AD isInitialized: False"));
+  EXPECT_FALSE(log.Contains("Zarvo AD initialised"));
   log.Clear();
   EXPECT_FALSE(ad->IsReady());  // not yet initialised: two lines
   EXPECT_EQ(log.Lines().size(), 2u);
   Frames(10);
-  EXPECT_EQ(log.Count("Zarvo AD 初始化成功。"), 1);
+  EXPECT_EQ(log.Count("Zarvo AD initialised"), 1);
   log.Clear();
   EXPECT_TRUE(ad->IsReady());
   ASSERT_EQ(log.Lines().size(), 4u);

@@ -82,7 +82,7 @@ TEST_F(PanelAndHubTest, InputGateOpensOnlyWithNoHolds) {
   hub->AddNum();
   LogCapture log;
   EXPECT_FALSE(hub->isClick());
-  EXPECT_TRUE(log.Contains("移动值:2"));
+  EXPECT_TRUE(log.Contains("Holds outstanding: 2"));
   hub->RemoveNum();
   hub->RemoveNum();
   EXPECT_TRUE(hub->isClick());

@@ -10,6 +10,7 @@
 #include "game/SavedGameFile.h"
 #include "game/support/GameFixture.h"
 #include "platform/driver/Driver.h"
+#include "platform/prefs/AtomicFile.h"
 #include "services/QX03UseDataManager.h"
 
 namespace {
@@ -120,6 +121,27 @@ TEST_F(SavedGame, FinishedOrLeftGamesDropItAndBrowsingKeepsIt) {
   Wait(4);
   ASSERT_TRUE(hub()->resultPanel->gameObject()->activeSelf());
   EXPECT_FALSE(game::SavedGameFile::Exists());
+}
+
+// Home leaves the game, whatever came before it; the removal goes through the same durable path
+// as the writes (the web page copies the data folder to its browser store after each change).
+TEST_F(SavedGame, LeavingByHomeDropsItDurablyAfterAnyStep) {
+  const std::vector<std::vector<const char*>> cases = {
+      {"Next"}, {"Next", "Restart", "MsgEnter"}, {"Restart", "MsgEnter"}, {"Next", "Restart", "MsgCancel"}};
+  for (const auto& presses : cases) {
+    Start(GameDiff_QX03::Diff02);
+    for (const char* p : presses) Step(p);
+    Frames(1);
+    ASSERT_TRUE(game::SavedGameFile::Exists()) << presses.size();
+    int changesAfterRemoval = 0;
+    platform::SetAfterFileChange([&] { changesAfterRemoval += !game::SavedGameFile::Exists(); });
+    Step("Home");
+    platform::SetAfterFileChange(nullptr);
+    EXPECT_FALSE(game::SavedGameFile::Exists()) << presses.size();
+    EXPECT_EQ(changesAfterRemoval, 1) << "the removal reaches the durable store";
+    Relaunch();
+    EXPECT_FALSE(ContinueShown()) << presses.size();
+  }
 }
 
 TEST_F(SavedGame, AFailedDealComesBackWithItsNotice) {

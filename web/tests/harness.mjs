@@ -2,41 +2,22 @@
 // port, and Debian's chromium in its new headless mode driven by playwright-core, with a
 // phone's viewport. The page's driver (window.skewers.run) answers in the same words as the
 // desktop's.
-import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { serveSite as serve } from '../server.mjs';
 
 export const SITE = fileURLToPath(new URL('../../build-web/site/', import.meta.url));
-const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-};
 
-// A static server of the site; `offline` makes it refuse every request, as a dead network would.
-export async function serveSite() {
-  const server = createServer(async (request, response) => {
-    if (server.offline) return request.socket.destroy();
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    let file = join(SITE, path);
-    try {
-      if ((await stat(file)).isDirectory()) file = join(file, 'index.html');
-      const body = await readFile(file);
-      response.writeHead(200, { 'content-type': TYPES[extname(file)] || 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  server.url = `http://127.0.0.1:${server.address().port}/`;
-  return server;
+// The site as a static host serves it (web/server.mjs); `offline` makes it refuse every request,
+// as a dead network would, and `requests` lists every path asked for.
+export function serveSite(options = {}) {
+  return serve(options.root || SITE, options);
 }
 
-export async function launchBrowser() {
+// `extra` adds switches (say, --disable-webgl) to the usual ones.
+export async function launchBrowser(extra = []) {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
-                '--autoplay-policy=user-gesture-required'];
+                '--autoplay-policy=user-gesture-required', ...extra];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // chromium refuses root otherwise
   return chromium.launch({ executablePath: process.env.SKEWERS_CHROMIUM || '/usr/bin/chromium', headless: false, args });
 }
@@ -45,10 +26,16 @@ export async function launchBrowser() {
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Opens the page and waits until the game runs its frame loop; collects console errors.
-export async function openGame(context, url) {
+// `prepare(page)` runs before the page loads (say, to throttle it).
+export async function openGame(context, url, prepare = null) {
   const page = await context.newPage();
+  if (prepare) await prepare(page);
   page.errors = [];
-  page.on('console', (m) => m.type() === 'error' && page.errors.push(m.text()));
+  page.console = [];
+  page.on('console', (m) => {
+    page.console.push({ type: m.type(), text: m.text() });
+    if (m.type() === 'error') page.errors.push(m.text());
+  });
   page.on('pageerror', (e) => page.errors.push(String(e)));
   if (process.env.SKEWERS_PAGE_LOG) page.on('console', (m) => console.log('page:', m.type(), m.text()));
   await page.goto(url);

@@ -1,8 +1,11 @@
 // The web page in Debian's chromium at a phone's viewport: it loads and shows the splash and
-// the start screen without console errors; a player's touches play the Easy tutorial game to
-// its result; the best score and the unlock survive a reload (and a page without storage still
-// plays); a hidden page stands still; the language follows the browser's; a phone vibrates
-// through navigator.vibrate; a second visit plays offline. Screenshots of the start screen and the board go to build-web/test-shots/ to
+// the start screen without console errors, the game's log at its levels and in English; a
+// player's touches play the Easy tutorial game to its result; the best score and the unlock
+// survive a reload (and a page without storage still plays); leaving a game by Home drops its
+// saved game for good; a hidden page stands still; the canvas follows insets that change after
+// load; the language (and the page's lang and title) follows the browser's; a phone vibrates
+// through navigator.vibrate; a second visit plays offline. Screenshots of the start screen and
+// the board go to build-web/test-shots/ to
 // be looked at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -48,6 +51,12 @@ test('the page loads, plays the splash and shows the start screen without errors
   });
   assert.deepEqual(canvas, { w: 1170, h: 2532, cssW: 390, cssH: 844, scrollH: 844 }, 'sharp at ratio 3, no scrolling');
   assert.deepEqual(page.errors, []);
+  // The game's lines are information here (errors would be above); only the browser's own
+  // notice about SDL's audio node is a warning.
+  const lines = page.console.filter((m) => !/ScriptProcessorNode/.test(m.text));
+  assert.ok(lines.some((m) => m.type === 'info' && /^Loaded scene MainQX03/.test(m.text)), 'the game\'s log is information');
+  assert.deepEqual(lines.filter((m) => m.type === 'warning'), []);
+  assert.deepEqual(lines.filter((m) => /[\u3000-\u9fff\uff00-\uffef]/.test(m.text)), [], 'every line in English');
 });
 
 test('touches play the Easy tutorial game to its result', async () => {
@@ -94,6 +103,30 @@ test('after a reload the best score and the unlock are still there', async () =>
   assert.equal(chosen.chooseDiff[0].score, '450');
 });
 
+test('leaving a game by Home drops its saved game, also after a confirmed restart', async () => {
+  const settle = () => until(page, (t) => t.isClick, 'the board at rest');
+  if ((await state(page)).panels.chooseDiff) await run(page, 'press ChooseClose');
+  for (const presses of [['Next'], ['Next', 'Restart', 'MsgEnter']]) {
+    await until(page, startScreen, 'the start screen');
+    await run(page, 'press Start');
+    await run(page, 'press Diff02');
+    await until(page, (t) => t.panels.game && t.isClick, 'the Normal board');
+    for (const name of presses) {
+      assert.match(await run(page, `press ${name}`), /"ok":true/, name);
+      await page.waitForTimeout(300);
+      await settle();
+    }
+    await until(page, (t) => t.savedGame, 'the saved game');
+    await touch('Home');
+    await until(page, (t) => t.panels.start && !t.savedGame, 'the start screen without Continue');
+    await page.waitForTimeout(300);  // the store's write-back
+    await page.close();
+    page = await openGame(context, `${server.url}?seed=7&lang=en`);
+    const s = await until(page, startScreen, 'the start screen after a reload');
+    assert.equal(s.savedGame, false, `no Continue after ${presses.join(', ')} and Home`);
+  }
+});
+
 test('a hidden page stands still and goes on when shown again', async () => {
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
@@ -109,11 +142,33 @@ test('a hidden page stands still and goes on when shown again', async () => {
   assert.ok((await state(page)).time - hiddenAt > 0.2, 'time goes on once visible');
 });
 
-test('the language comes from the browser\'s languages', async () => {
-  for (const [locale, expected] of [['zh-CN', 'ChineseSimplified'], ['zh-TW', 'ChineseTraditional'], ['en-GB', 'English']]) {
+test('the canvas follows safe-area insets that change after load', async () => {
+  await until(page, startScreen, 'the start screen');
+  // A notch and a home bar appear (a rotation, a browser bar): the box shrinks, the window does not.
+  await page.evaluate(() => (document.body.style.padding = '47px 0 34px 0'));
+  await page.waitForFunction(() => document.getElementById('canvas').height === 3 * document.getElementById('canvas').clientHeight,
+                             null, { timeout: 5000 });
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { w: c.width, h: c.height, cssW: c.clientWidth, cssH: c.clientHeight };
+  });
+  assert.deepEqual(canvas, { w: 1170, h: 3 * (844 - 81), cssW: 390, cssH: 844 - 81 }, 'sharp and unsquashed in the new box');
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: `${SHOTS}start-insets.png` });
+  await touch('Start');  // hit testing follows the new size
+  await until(page, (s) => s.panels.chooseDiff, 'the difficulty selection');
+  await run(page, 'press ChooseClose');
+  await page.evaluate(() => (document.body.style.padding = ''));
+});
+
+test('the language comes from the browser\'s languages, and so do the page\'s lang and title', async () => {
+  const cases = [['zh-CN', 'ChineseSimplified', 'zh-Hans', '烤串'], ['zh-TW', 'ChineseTraditional', 'en', 'Skewers'],
+                 ['en-GB', 'English', 'en', 'Skewers']];
+  for (const [locale, expected, lang, title] of cases) {
     const other = await browser.newContext({ ...PHONE, locale, serviceWorkers: 'block' });
     const p = await openGame(other, `${server.url}?seed=7`);
     assert.equal((await state(p)).lang, expected, locale);
+    assert.deepEqual(await p.evaluate(() => [document.documentElement.lang, document.title]), [lang, title], locale);
     await other.close();
   }
 });

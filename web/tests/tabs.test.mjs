@@ -49,7 +49,8 @@ test('a second tab plays without saving and loses nothing the first tab saves', 
     document.dispatchEvent(new Event('visibilitychange'));
   });
   await settle(second);
-  assert.deepEqual(second.errors, []);
+  // The game's line about it is at its error level (console.error); nothing else went wrong.
+  assert.deepEqual(second.errors, ['another tab of the game is using the saved data; this copy plays without saving']);
 
   await second.close();
   await first.close();

@@ -1,4 +1,6 @@
+#if SKEWERS_OPENSSL
 #include <openssl/evp.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -8,22 +10,25 @@
 #include <system_error>
 
 #include "engine/io/FileManage.h"
+#include "engine/util/Sha1.h"
 
 namespace engine {
 namespace {
-constexpr size_t kDigestSize = 20;
-
-struct DigestContextFree {
-  void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-};
+constexpr size_t kDigestSize = Sha1::kDigestSize;
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Incremental SHA-1 so large files are hashed without being held in memory.
-class Sha1 {
+#if SKEWERS_OPENSSL
+struct DigestContextFree {
+  void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+
+// Incremental SHA-1 so large files are hashed without being held in memory: OpenSSL's on the
+// desktop, our own where the build carries no OpenSSL (the web page).
+class Digester {
  public:
-  Sha1() : ctx_(EVP_MD_CTX_new()) {
+  Digester() : ctx_(EVP_MD_CTX_new()) {
     if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_sha1(), nullptr) != 1)
       throw std::runtime_error("SHA-1 is not available");
   }
@@ -41,9 +46,22 @@ class Sha1 {
  private:
   std::unique_ptr<EVP_MD_CTX, DigestContextFree> ctx_;
 };
+#else
+class Digester {
+ public:
+  void Update(const void* data, size_t size) { sha_.Update(data, size); }
+  Bytes Finish() {
+    const Sha1::Digest digest = sha_.Finish();
+    return Bytes(digest.begin(), digest.end());
+  }
+
+ private:
+  Sha1 sha_;
+};
+#endif
 
 Bytes DigestOf(const void* data, size_t size) {
-  Sha1 sha;
+  Digester sha;
   sha.Update(data, size);
   return sha.Finish();
 }
@@ -64,7 +82,7 @@ std::string FileManage::HashOpenFile(const std::string& formattedPath) {
   // Read-only: hashing must work on files the game may not write.
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(formattedPath.c_str(), "rb"));
   if (!file) throw std::system_error(errno, std::generic_category(), "cannot open " + formattedPath);
-  Sha1 sha;
+  Digester sha;
   uint8_t chunk[64 * 1024];
   size_t got = 0;
   while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) sha.Update(chunk, got);

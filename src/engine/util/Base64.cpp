@@ -1,18 +1,17 @@
 #include "engine/util/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 
 namespace engine {
 namespace {
+constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 // The 6-bit value of each alphabet character; -1 for every other byte.
 const std::array<int8_t, 256>& DecodeTable() {
   static const std::array<int8_t, 256> table = [] {
     std::array<int8_t, 256> t{};
     t.fill(-1);
-    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int8_t i = 0; i < 64; ++i) t[static_cast<uint8_t>(alphabet[i])] = i;
+    for (int8_t i = 0; i < 64; ++i) t[static_cast<uint8_t>(kAlphabet[i])] = i;
     return t;
   }();
   return table;
@@ -27,10 +26,22 @@ std::string Base64Encode(const std::vector<uint8_t>& bytes) {
 
 void Base64EncodeInto(std::span<const uint8_t> bytes, std::string& out) {
   out.resize(4 * ((bytes.size() + 2) / 3));
-  if (bytes.empty()) return;
-  const int written =
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
-  out.resize(static_cast<size_t>(written));
+  char* to = out.data();
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const uint32_t group = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i + 2];
+    *to++ = kAlphabet[group >> 18];
+    *to++ = kAlphabet[group >> 12 & 63];
+    *to++ = kAlphabet[group >> 6 & 63];
+    *to++ = kAlphabet[group & 63];
+  }
+  if (const size_t left = bytes.size() - i; left > 0) {  // one or two bytes: "==" or "=" fill
+    const uint32_t group = uint32_t(bytes[i]) << 16 | (left == 2 ? uint32_t(bytes[i + 1]) << 8 : 0);
+    *to++ = kAlphabet[group >> 18];
+    *to++ = kAlphabet[group >> 12 & 63];
+    *to++ = left == 2 ? kAlphabet[group >> 6 & 63] : '=';
+    *to++ = '=';
+  }
 }
 
 std::optional<std::vector<uint8_t>> Base64Decode(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
-// Standard Base64 (RFC 4648 section 4 alphabet, "=" fill, no line breaks); encoding over OpenSSL,
-// decoding checked and done in one pass of our own.
+// Standard Base64 (RFC 4648 section 4 alphabet, "=" fill, no line breaks), our own in both
+// directions (the web build carries no OpenSSL); a test holds the encoding to OpenSSL's. Decoding
+// checks and decodes in one pass.
 #include <cstdint>
 #include <optional>
 #include <span>

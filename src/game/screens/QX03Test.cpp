@@ -144,8 +144,8 @@ std::u32string QX03Test::Trim(std::u32string text) {
 void QX03Test::TestFun() {
   const std::u32string before = Decode(GlyphText());
   const std::u32string after = Trim(before);
-  platform::Log::Info("修整前:" + std::to_string(before.size()) + " 修整后:" + std::to_string(after.size()) + ">" +
-                      Encode(after) + "<");
+  platform::Log::Info("Before trimming: " + std::to_string(before.size()) +
+                      " after trimming: " + std::to_string(after.size()) + ">" + Encode(after) + "<");
 }
 
 }  // namespace screens

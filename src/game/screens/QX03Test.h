@@ -10,7 +10,7 @@ class QX03Test {
  public:
   static QX03Test* Instance();
 
-  // Logs "修整前:<length before> 修整后:<length after>><distinct glyphs><".
+  // Logs "Before trimming: <length before> after trimming: <length after>><distinct glyphs><".
   static void TestFun();
 
   // The fixed glyph text: printable ASCII, a no-break space, "…", "□", and the texts of the

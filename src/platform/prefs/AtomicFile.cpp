@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 namespace fs = std::filesystem;
 
-std::function<void()>& AfterWrite() {
+std::function<void()>& AfterChange() {
   static std::function<void()> hook;
   return hook;
 }
@@ -63,7 +63,7 @@ int SweepFolder(const fs::path& folder, const std::string& target) {
 }
 }  // namespace
 
-void SetAfterAtomicWrite(std::function<void()> hook) { AfterWrite() = std::move(hook); }
+void SetAfterFileChange(std::function<void()> hook) { AfterChange() = std::move(hook); }
 
 void RefuseWrites(std::optional<std::string> reason) { Refusal() = std::move(reason); }
 std::optional<std::string> WritesRefused() { return Refusal(); }
@@ -104,7 +104,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return fail("cannot replace " + path);
   }
   SyncFolderOf(path);
-  if (AfterWrite()) AfterWrite()();
   return true;
 }
 
@@ -115,6 +114,19 @@ void SyncFolderOf(const std::string& path) {
     ::fsync(dfd);
     ::close(dfd);
   }
+  // Where files only last once copied to a durable store (a web page's IndexedDB), the copy
+  // starts here: after every write and removal the folder has taken.
+  if (AfterChange()) AfterChange()();
+}
+
+bool RemoveFileDurably(const std::string& path, std::string* error) {
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return true;
+    if (error) *error = "cannot remove " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  SyncFolderOf(path);
+  return true;
 }
 
 void WriteFailed(const std::string& path, const std::string& line) {

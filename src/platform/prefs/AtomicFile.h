@@ -43,8 +43,12 @@ int RemoveStaleTempFilesIn(const std::string& folder);
 void RefuseWrites(std::optional<std::string> reason);
 std::optional<std::string> WritesRefused();
 
-// Runs after every successful atomic write: where files only last once copied to a durable
-// store (a web page's IndexedDB), the copy starts there.
-void SetAfterAtomicWrite(std::function<void()> hook);
+// Removes the file, durably, as the atomic write replaces one. True when it is gone (or was never
+// there); false with `error` filled when it is still there.
+bool RemoveFileDurably(const std::string& path, std::string* error);
+
+// Runs after every successful atomic write and removal: where files only last once copied to a
+// durable store (a web page's IndexedDB), the copy starts there, so a removed file stays removed.
+void SetAfterFileChange(std::function<void()> hook);
 
 }  // namespace platform

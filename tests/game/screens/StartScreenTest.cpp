@@ -93,7 +93,7 @@ TEST_F(StartScreen, SettingLogsTheGlyphsOfTheGameEachOnceThenOpensTheSettings) {
   EXPECT_EQ(after["panels"], before["panels"]);
   EXPECT_EQ(after["prefs"], before["prefs"]);  // opening them changes nothing
 
-  const std::string head = "修整前:", middle = " 修整后:";
+  const std::string head = "Before trimming: ", middle = " after trimming: ";
   std::string line;
   for (const auto& l : log.Lines())
     if (l.text.rfind(head, 0) == 0) line = l.text;
