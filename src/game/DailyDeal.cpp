@@ -15,13 +15,6 @@ namespace {
 using services::QX03UseDataManager;
 std::string Text(const std::string& key) { return services::QX03LanguageManager::Instance()->GetString(key); }
 
-std::string DateText(std::int32_t dayNumber) {
-  const rules::Day d = rules::DayOf(dayNumber);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
-}
-
 // Moods 1 (delighted) to 5 (barely waiting), 6: ran out of patience. The faces only ever leave
 // the game in a shared text, never drawn by it, so they are spelt as bytes: the font's glyph
 // list is made from the characters of the game's literals, and needs none of these.
@@ -37,6 +30,13 @@ const char* FaceOf(std::int32_t mood) {
   return mood >= 1 && mood <= 6 ? kFaces[static_cast<size_t>(mood - 1)] : "";
 }
 }  // namespace
+
+std::string DateText(std::int32_t dayNumber) {
+  const rules::Day d = rules::DayOf(dayNumber);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return text;
+}
 
 std::int32_t Today() { return platform::System::Today(); }
 

@@ -14,6 +14,8 @@ inline constexpr const char* kLastScore = "qx03_daily_score";  // that day's res
 inline constexpr const char* kStreak = "qx03_daily_streak";
 
 std::int32_t Today();
+// "2027-01-04" for 20270104.
+std::string DateText(std::int32_t dayNumber);
 bool PlayedToday();
 // The run as of today: it stands while yesterday's or today's deal was played, else 0.
 std::int32_t Streak();

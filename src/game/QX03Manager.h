@@ -138,6 +138,8 @@ class QX03Manager : public platform::Component {
   void LeaveBoard();
   // The board shows for a new game of `type`, every screen above it closed.
   void RouteToNewGame(GameDiff_QX03 type);
+  // The board shows for a game that already stands (continued, replayed).
+  void RouteToShownGame(const rules::Game& game);
   // The game on the board is over or left: it is no longer saved.
   void EndSavedGame();
   std::uint64_t game_ = 1;

@@ -39,21 +39,21 @@ SavedGameDefaults StoredDefaults() {
 
 bool QX03Manager::HasSavedGame() const { return SavedGameFile::Read(StoredDefaults()).has_value(); }
 
-void QX03Manager::ShowReplayed(const rules::Game& end) {
-  EndSavedGame();
-  score = end.score;
-  nowDiff = static_cast<GameDiff_QX03>(end.nowDiff);
+void QX03Manager::RouteToShownGame(const rules::Game& game) {
+  score = game.score;
+  nowDiff = static_cast<GameDiff_QX03>(game.nowDiff);
   ResetCount();
   startPanel->OnHide();
   chooseDiffPanel->OnHide();
   resultPanel->OnHide();
   novicePanel->OnHide();
   gamePanel->OnShow();
-  gamePanel->model = end;
-  gamePanel->history.Clear();
-  gamePanel->recordComplete = false;
-  gamePanel->ShowModel();
-  SetBestBeforeGame(end.bestBefore);
+}
+
+void QX03Manager::ShowReplayed(const rules::Game& end) {
+  EndSavedGame();
+  RouteToShownGame(end);
+  gamePanel->Resume(end, std::nullopt);  // no record goes on from a replay
   if (end.over) resultPanel->OnShow();
 }
 
@@ -64,13 +64,7 @@ void QX03Manager::OnContinueGame() {
     startPanel->OnShow();
     return;
   }
-  score = saved->game.score;
-  nowDiff = static_cast<GameDiff_QX03>(saved->game.nowDiff);
-  ResetCount();
-  startPanel->OnHide();
-  chooseDiffPanel->OnHide();
-  novicePanel->OnHide();
-  gamePanel->OnShow();
+  RouteToShownGame(saved->game);
   gamePanel->Resume(saved->game, saved->record);
   services::Statistics::GameResumed(saved->game.nowDiff, saved->game.customers.playerCmpNum);
   inGame_ = true;

@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-
 #include "game/DailyDeal.h"
 #include "game/QX03GameHint.h"
 #include "game/QX03GameItem.h"
@@ -162,13 +160,10 @@ json UndoState() {
 // text of the finished deal on the board (null while none is).
 json DailyState() {
   const std::int32_t today = game::DailyDeal::Today();
-  const game::rules::Day d = game::rules::DayOf(today);
-  char date[16];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", d.year, d.month, d.day);
   const game::QX03GamePanel* board = Board();
   json share = nullptr;
   if (board && board->shown.over && board->shown.dailyDay != 0) share = game::DailyDeal::ShareText(board->shown);
-  return {{"date", date},
+  return {{"date", game::DailyDeal::DateText(today)},
           {"seed", std::to_string(game::rules::DailySeed(today))},
           {"played", game::DailyDeal::PlayedToday()},
           {"streak", game::DailyDeal::Streak()},
