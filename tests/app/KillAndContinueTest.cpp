@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,21 +36,35 @@ using json = nlohmann::json;
 constexpr int kSeeds = 8;
 constexpr int kKillsPerSeed = 25;  // 200 in all
 constexpr int kMaxPresses = 14;
+// Generous: a sanitizer build on two busy cores answers a `state` in well under a second.
+constexpr int kAnswerWithinMs = 60000;
+
+// Where the programs on a data folder write their standard error, beside the folder.
+fs::path ErrorLogOf(const fs::path& dataDir) { return dataDir.string() + ".stderr"; }
+
+// The end of that log, for a failure's message (a sanitizer's report is at its end).
+std::string ErrorLogTail(const fs::path& dataDir) {
+  std::ifstream in(ErrorLogOf(dataDir));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.empty() ? "" : "\nits standard error ends:\n" + text.substr(text.size() > 3000 ? text.size() - 3000 : 0);
+}
 
 // One run of the program, driven through its standard input and output.
 class GameProcess {
  public:
   GameProcess(const fs::path& dataDir, unsigned seed) {
-    const testing_support::ScriptedProgram program = testing_support::StartScriptedProgram(
-        SKEWERS_EXECUTABLE, {"--headless", "--scene", "MainQX03", "--seed", std::to_string(seed), "--lang", "en",
-                             "--data-dir", dataDir.string(), "--script", "-"});
+    const testing_support::ScriptedProgram program =
+        testing_support::StartScriptedProgram(SKEWERS_EXECUTABLE,
+                                              {"--headless", "--scene", "MainQX03", "--seed", std::to_string(seed),
+                                               "--lang", "en", "--data-dir", dataDir.string(), "--script", "-"},
+                                              ErrorLogOf(dataDir).string());
     pid_ = program.pid;
     input_ = program.commands;
-    output_ = program.answers >= 0 ? ::fdopen(program.answers, "r") : nullptr;
+    output_ = program.answers;
   }
   ~GameProcess() {
     if (input_ >= 0) ::close(input_);
-    if (output_) std::fclose(output_);
+    if (output_ >= 0) ::close(output_);
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
@@ -69,15 +84,12 @@ class GameProcess {
   json State(std::initializer_list<std::string> commands = {}) {
     for (const std::string& c : commands) Send(c);
     Send("state");
-    for (;;) {
-      std::string line;
-      int c;
-      while (output_ && (c = std::fgetc(output_)) != EOF && c != '\n') line += static_cast<char>(c);
-      if (!output_ || (line.empty() && c == EOF)) return nullptr;
+    for (std::string line; ReadLine(line);) {
       json answer = json::parse(line, nullptr, false);
       if (answer.is_object() && answer.contains("panels")) return answer;
       if (line.rfind("error:", 0) == 0) errors += line + "\n";
     }
+    return nullptr;
   }
   void Kill() {
     ::kill(pid_, SIGKILL);
@@ -86,9 +98,33 @@ class GameProcess {
   }
 
  private:
+  // The next answer line; false once the program is gone or has not answered in kAnswerWithin
+  // (a stuck game fails the test with a line rather than holding it until ctest's timeout).
+  bool ReadLine(std::string& line) {
+    for (;;) {
+      const size_t end = pending_.find('\n');
+      if (end != std::string::npos) {
+        line = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        return true;
+      }
+      if (output_ < 0) return false;
+      pollfd ready{output_, POLLIN, 0};
+      if (::poll(&ready, 1, kAnswerWithinMs) <= 0) {
+        errors += "no answer within " + std::to_string(kAnswerWithinMs / 1000) + " s\n";
+        return false;
+      }
+      char chunk[4096];
+      const ssize_t got = ::read(output_, chunk, sizeof chunk);
+      if (got <= 0) return false;
+      pending_.append(chunk, static_cast<size_t>(got));
+    }
+  }
+
   pid_t pid_ = -1;
   int input_ = -1;
-  FILE* output_ = nullptr;
+  int output_ = -1;
+  std::string pending_;
 };
 
 // What must survive: the board and the score.
@@ -114,6 +150,7 @@ struct Reference {
 fs::path NewDataDir(const std::string& name) {
   const fs::path dir = fs::temp_directory_path() / ("skewers-kill-" + std::to_string(::getpid()) + "-" + name);
   fs::remove_all(dir);
+  fs::remove(ErrorLogOf(dir));
   fs::create_directories(dir);
   std::ofstream(dir / "prefs.json") << R"({"qx03_historic_index":{"type":"int","value":99}})";
   return dir;
@@ -150,6 +187,7 @@ Reference PlayReference(unsigned seed) {
     ref.over.push_back(state["panels"]["result"] == true);
   }
   fs::remove_all(dir);
+  fs::remove(ErrorLogOf(dir));
   return ref;
 }
 
@@ -179,7 +217,7 @@ Outcome KillOnce(const Reference& ref, unsigned seed, int k, int delayMicros, in
   const std::string where = "seed " + std::to_string(seed) + ", killed in press " + std::to_string(k + 1) + " (" +
                             ref.presses[static_cast<size_t>(k)] + ") after " + std::to_string(delayMicros) + " us: ";
   if (state.is_null()) {
-    failure = where + "the game does not start again";
+    failure = where + "the game does not start again " + again.errors;
   } else if (state["savedGame"] != true) {
     // Only a game that the press ended may be gone.
     if (!ref.over[static_cast<size_t>(k + 1)])
@@ -201,13 +239,15 @@ Outcome KillOnce(const Reference& ref, unsigned seed, int k, int delayMicros, in
       if (step < static_cast<int>(ref.presses.size())) {
         again.Send("press " + ref.presses[static_cast<size_t>(step)]);
         if (Kept(Settle(again)) != ref.kept[static_cast<size_t>(step + 1)]) {
-          failure = where + "plays on differently";
+          failure = where + again.errors + "plays on differently";
           outcome = Outcome::Wrong;
         }
       }
     }
   }
+  if (!failure.empty()) failure += ErrorLogTail(dir);
   fs::remove_all(dir);
+  fs::remove(ErrorLogOf(dir));
   return outcome;
 }
 
