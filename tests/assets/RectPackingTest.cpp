@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "atlas/RectPacking.h"
 
 namespace {
@@ -50,6 +52,20 @@ TEST(RectPacking, PlacesRectanglesApartOnASmallCroppedPage) {
       EXPECT_EQ(packing->page.h, c.expectedPage.h);
     }
   }
+}
+
+// A page is cropped, so it is chosen by its cropped area: two screen-tall pictures and four
+// titles fit a page that wastes little, where the smallest power-of-two page that holds them
+// (4096 x 2048) wasted nearly half of its 4028 x 1920 crop.
+TEST(RectPacking, ChoosesThePageByItsCroppedArea) {
+  const std::vector<Size> sizes = {{1080, 1920}, {540, 1920}, {680, 200}, {680, 200}, {900, 400}, {820, 440}};
+  const auto packing = PackRects(sizes, 2, 4096);
+  ASSERT_TRUE(packing.has_value());
+  ExpectValidPacking(sizes, 2, *packing);
+  std::int64_t used = 0;
+  for (const Size& s : sizes) used += std::int64_t(s.w) * s.h;
+  EXPECT_LT(std::int64_t(packing->page.w) * packing->page.h, used * 11 / 10)
+      << packing->page.w << " x " << packing->page.h;
 }
 
 TEST(RectPacking, RefusesWhatDoesNotFitOrHasNoArea) {

@@ -9,42 +9,6 @@
 namespace atlas {
 namespace {
 
-std::vector<int> PowersOfTwoUpTo(int limit) {
-  std::vector<int> sides;
-  for (int side = 1; side <= limit; side *= 2) sides.push_back(side);
-  return sides;
-}
-
-// Candidate pages that could hold the sprites, smallest area first; equal areas prefer square.
-std::vector<Size> CandidatePages(const std::vector<Size>& sizes, int padding, int maxSide) {
-  int widest = 0;
-  int tallest = 0;
-  std::int64_t area = 0;
-  for (const Size& s : sizes) {
-    widest = std::max(widest, s.w);
-    tallest = std::max(tallest, s.h);
-    area += std::int64_t(s.w + padding) * (s.h + padding);
-  }
-  std::vector<Size> pages;
-  for (int w : PowersOfTwoUpTo(maxSide)) {
-    for (int h : PowersOfTwoUpTo(maxSide)) {
-      // The padding after the last column and row may fall outside the page.
-      std::int64_t usable = std::int64_t(w + padding) * (h + padding);
-      if (w >= widest && h >= tallest && usable >= area) pages.push_back({w, h});
-    }
-  }
-  std::sort(pages.begin(), pages.end(), [](const Size& a, const Size& b) {
-    std::int64_t areaA = std::int64_t(a.w) * a.h;
-    std::int64_t areaB = std::int64_t(b.w) * b.h;
-    if (areaA != areaB) return areaA < areaB;
-    int skewA = std::max(a.w, a.h);
-    int skewB = std::max(b.w, b.h);
-    if (skewA != skewB) return skewA < skewB;
-    return a.w > b.w;  // a wide page before a tall one: the same choice every run
-  });
-  return pages;
-}
-
 std::optional<std::vector<Position>> TryPage(const std::vector<Size>& sizes, int padding, Size page) {
   const int width = page.w + padding;
   const int height = page.h + padding;
@@ -66,26 +30,49 @@ std::optional<std::vector<Position>> TryPage(const std::vector<Size>& sizes, int
   return positions;
 }
 
+// The rectangles' bounds on a page packed with them.
+Size UsedArea(const std::vector<Size>& sizes, const std::vector<Position>& positions) {
+  Size used{1, 1};
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    used.w = std::max(used.w, positions[i].x + sizes[i].w);
+    used.h = std::max(used.h, positions[i].y + sizes[i].h);
+  }
+  return used;
+}
+
+std::int64_t Area(Size s) { return std::int64_t(s.w) * s.h; }
+
 }  // namespace
 
 std::optional<Packing> PackRects(const std::vector<Size>& sizes, int padding, int maxSide) {
   if (padding < 0) return std::nullopt;
+  int widest = 1;
   for (const Size& s : sizes) {
     if (s.w <= 0 || s.h <= 0) return std::nullopt;
+    widest = std::max(widest, s.w);
   }
-  for (Size page : CandidatePages(sizes, padding, maxSide)) {
-    auto positions = TryPage(sizes, padding, page);
-    if (!positions) continue;
-    // Crop to what the sprites use: texture memory counts on phones, and SDL needs no
-    // power-of-two textures.
-    Size used{1, 1};
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-      used.w = std::max(used.w, (*positions)[i].x + sizes[i].w);
-      used.h = std::max(used.h, (*positions)[i].y + sizes[i].h);
-    }
-    return Packing{used, std::move(*positions)};
+  // Every page width the sprites could use, each as tall as allowed; the page is cropped to the
+  // sprites' bounds, so what counts is the cropped area: texture memory counts on phones, and
+  // SDL needs no power-of-two textures. A few thousand tries of a few dozen rectangles are cheap.
+  std::vector<Packing> tried;
+  for (int width = widest; width <= maxSide; ++width) {
+    auto positions = TryPage(sizes, padding, {width, maxSide});
+    if (positions) tried.push_back({UsedArea(sizes, *positions), std::move(*positions)});
   }
-  return std::nullopt;
+  if (tried.empty()) return std::nullopt;
+  // Of the pages within 1 % of the smallest area, the squarest, then the widest: a long strip
+  // saves no memory and compresses worse. The same choice every run.
+  std::int64_t smallest = Area(tried.front().page);
+  for (const Packing& p : tried) smallest = std::min(smallest, Area(p.page));
+  std::optional<Packing> best;
+  for (Packing& p : tried) {
+    if (Area(p.page) * 100 > smallest * 101) continue;
+    const int side = std::max(p.page.w, p.page.h);
+    if (!best || side < std::max(best->page.w, best->page.h) ||
+        (side == std::max(best->page.w, best->page.h) && p.page.w > best->page.w))
+      best = std::move(p);
+  }
+  return best;
 }
 
 }  // namespace atlas

@@ -20,9 +20,9 @@ struct Packing {
   std::vector<Position> positions;  // same order as the sizes that were packed
 };
 
-// Packs every rectangle with at least `padding` pixels between any two of them, on the smallest
-// power-of-two page (by area, then the squarer one) whose sides stay within `maxSide`; the page
-// is then cropped to the rectangles' bounds.
+// Packs every rectangle with at least `padding` pixels between any two of them on the page, no
+// side longer than `maxSide`, whose area, cropped to the rectangles' bounds, is the smallest
+// found (equal areas: the squarer page).
 // Returns nothing when they do not fit or a size is not positive.
 std::optional<Packing> PackRects(const std::vector<Size>& sizes, int padding, int maxSide);
 
