@@ -19,6 +19,10 @@ class FramePacer {
   void Presented(double now);
   // Seconds to wait at `now` before the next frame may start: 0 while vsync paces the loop.
   double WaitBeforeNextFrame(double now) const;
+  // For a loop that cannot wait but is called once a display refresh (the browser's animation
+  // frames): whether the refresh at `now` is better left out. One that comes within half a
+  // frame of the next slot runs, so a 120 Hz display draws every other refresh, not every third.
+  bool SkipsDisplayFrame(double now) const { return WaitBeforeNextFrame(now) > kFrameSeconds / 2; }
   bool limiting() const { return limiting_; }
 
  private:

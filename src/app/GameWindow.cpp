@@ -144,6 +144,8 @@ double GameWindow::SecondsUntilNextFrame() const {
   return std::max(0.0, lastStepAt_ + FramePacer::kFrameSeconds - now);
 }
 
+bool GameWindow::SkipsDisplayFrame() const { return pacer_->SkipsDisplayFrame(ClockSeconds()); }
+
 bool GameWindow::EventsWaiting() {
   SDL_PumpEvents();
   return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

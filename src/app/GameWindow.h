@@ -50,6 +50,9 @@ class GameWindow {
   double SecondsUntilNextStep() const;
   // Seconds from now until a step may run at the pace of a moving picture (a driver's frames).
   double SecondsUntilNextFrame() const;
+  // After a drawn frame, on a loop called once a display refresh: this refresh is left out to
+  // keep a moving picture at 60 frames a second (FramePacer::SkipsDisplayFrame).
+  bool SkipsDisplayFrame() const;
   // Whether the next step should run because of waiting events.
   static bool EventsWaiting();
 

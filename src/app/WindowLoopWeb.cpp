@@ -40,9 +40,10 @@ WebRun* theRun = nullptr;  // lives as long as the page: the browser keeps calli
 
 void AnimationFrame() {
   GameWindow& window = theRun->window;
-  // A moving picture steps on every animation frame: the browser paces them at the display's
-  // rate. A still screen skips them until an event comes or something falls due.
-  if (!theRun->drewLast && window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting()) return;
+  // A moving picture steps on the browser's animation frames, at most 60 a second on a faster
+  // display. A still screen skips them until an event comes or something falls due.
+  if (theRun->drewLast ? window.SkipsDisplayFrame() : window.SecondsUntilNextStep() > 0 && !GameWindow::EventsWaiting())
+    return;
   theRun->drewLast = window.Step().drew;
   // The moment of the first picture, for the page's start-up figures.
   // The formatter would read JavaScript's === as C++.

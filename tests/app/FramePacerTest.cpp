@@ -54,3 +54,33 @@ TEST(FramePacerTest, TheLimitersFramesStartOnAGridSoWaitsThatEndLateDoNotAddUp) 
   }
   EXPECT_NEAR(start - 50, 601 * FramePacer::kFrameSeconds, 0.002) << "600 frames take 10 s, not more";
 }
+
+// A loop called once a display refresh (the browser's animation frames) draws a moving picture
+// at 60 frames a second on any display at least that fast, and on every refresh of a 60 Hz one
+// whose refreshes come a little early or late.
+TEST(FramePacerTest, ALoopOnDisplayRefreshesDrawsSixtyFramesASecond) {
+  struct Case {
+    const char* what;
+    double hz;
+    double jitter;    // seconds each refresh may come early or late
+    int least, most;  // frames drawn in the last 5 s (300 at 60 a second)
+  };
+  const Case cases[] = {
+      {"60 Hz", 60, 0.0008, 299, 301},
+      {"90 Hz", 90, 0.0003, 295, 305},
+      {"120 Hz", 120, 0.0003, 295, 305},
+      {"144 Hz", 144, 0.0003, 280, 305},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer(true);
+    int drawn = 0;
+    for (int i = 0; i < int(10 * c.hz); ++i) {
+      const double refresh = 20 + i / c.hz + (i % 3 - 1) * c.jitter;
+      if (pacer.SkipsDisplayFrame(refresh)) continue;
+      pacer.Presented(refresh + 0.003);  // the frame's work
+      if (refresh >= 25) ++drawn;
+    }
+    EXPECT_GE(drawn, c.least) << c.what;
+    EXPECT_LE(drawn, c.most) << c.what;
+  }
+}
