@@ -132,6 +132,9 @@ class MixerBackend final : public AudioBackend {
   int streamVoice_ = -1;
 };
 
+// Every clip of the game is recorded at this rate.
+constexpr int kClipRate = 22050;
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> MakeMixerBackend() {
@@ -147,7 +150,11 @@ std::unique_ptr<AudioBackend> MakeMixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Every clip of the game is 22050 Hz (the asset tests hold them to it): a device at that rate
+  // plays them without resampling, and its 1024-sample buffer (46 ms) wakes the sound thread
+  // 21 times a second, which on a still screen is most of what the game costs. A device that
+  // cannot run at that rate opens at its own, and the mixer converts.
+  if (Mix_OpenAudio(kClipRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Log::Error(std::string("audio: no sound device, playing silently: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
