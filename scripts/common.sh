@@ -23,11 +23,18 @@ print(preset["binaryDir"].replace("${sourceDir}/", ""))
 PY
 }
 
-# skewers_configure PRESET DIR: configures DIR from the preset, quietly unless it fails.
+# skewers_configure PRESET DIR: configures DIR from the preset, quietly unless it fails. Native
+# builds compile through ccache when it is there (its cache lives in ~/.cache/ccache, outside the
+# clone), so a second CI run on the same machine recompiles only what changed, in whatever folder
+# it was cloned: paths count relative to the clone.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 skewers_configure() {
-  local log
+  local log launcher=()
+  if [ "$1" != web ] && command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   # shellcheck disable=SC2086  # SKEWERS_CMAKE_ARGS is a list of arguments
-  if ! log=$(cmake --preset "$1" -B "$2" ${SKEWERS_CMAKE_ARGS:-} 2>&1); then
+  if ! log=$(cmake --preset "$1" -B "$2" "${launcher[@]}" ${SKEWERS_CMAKE_ARGS:-} 2>&1); then
     echo "$log" >&2
     echo "cmake could not configure $2 (preset $1)" >&2
     return 1

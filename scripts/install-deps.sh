@@ -9,7 +9,7 @@ set -euo pipefail
 # dpkg's chatter belongs on standard error.
 exec 1>&2
 packages=(
-  build-essential cmake pkg-config git python3
+  build-essential cmake pkg-config git python3 ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libzip-dev libpng-dev
   nlohmann-json3-dev libssl-dev libstb-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14
