@@ -1,12 +1,7 @@
-#if SKEWERS_OPENSSL
-#include <openssl/evp.h>
-#endif
-
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <system_error>
 
 #include "engine/io/FileManage.h"
@@ -14,39 +9,11 @@
 
 namespace engine {
 namespace {
-constexpr size_t kDigestSize = Sha1::kDigestSize;
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-#if SKEWERS_OPENSSL
-struct DigestContextFree {
-  void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
-};
-
-// Incremental SHA-1 so large files are hashed without being held in memory: OpenSSL's on the
-// desktop, our own where the build carries no OpenSSL (the web page).
-class Digester {
- public:
-  Digester() : ctx_(EVP_MD_CTX_new()) {
-    if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_sha1(), nullptr) != 1)
-      throw std::runtime_error("SHA-1 is not available");
-  }
-  void Update(const void* data, size_t size) {
-    if (EVP_DigestUpdate(ctx_.get(), data, size) != 1) throw std::runtime_error("SHA-1 update failed");
-  }
-  Bytes Finish() {
-    Bytes digest(kDigestSize);
-    unsigned int size = 0;
-    if (EVP_DigestFinal_ex(ctx_.get(), digest.data(), &size) != 1 || size != kDigestSize)
-      throw std::runtime_error("SHA-1 final failed");
-    return digest;
-  }
-
- private:
-  std::unique_ptr<EVP_MD_CTX, DigestContextFree> ctx_;
-};
-#else
+// Incremental, so large files are hashed without being held in memory.
 class Digester {
  public:
   void Update(const void* data, size_t size) { sha_.Update(data, size); }
@@ -58,7 +25,6 @@ class Digester {
  private:
   Sha1 sha_;
 };
-#endif
 
 Bytes DigestOf(const void* data, size_t size) {
   Digester sha;

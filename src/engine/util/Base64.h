@@ -1,6 +1,6 @@
 #pragma once
 // Standard Base64 (RFC 4648 section 4 alphabet, "=" fill, no line breaks), our own in both
-// directions (the web build carries no OpenSSL); a test holds the encoding to OpenSSL's. Decoding
+// directions (no build carries OpenSSL for it); a test holds the encoding to OpenSSL's. Decoding
 // checks and decodes in one pass.
 #include <cstdint>
 #include <optional>

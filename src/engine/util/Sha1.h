@@ -1,6 +1,6 @@
 #pragma once
-// SHA-1 (FIPS 180-4) in plain C++, incremental, for the web build, which carries no OpenSSL: the
-// desktop hashes through OpenSSL, and a test holds both to the same digests.
+// SHA-1 (FIPS 180-4) in plain C++, incremental: the data framework's hashes on every build, so
+// the web page carries no libcrypto; a test holds it to OpenSSL's digests.
 #include <array>
 #include <cstddef>
 #include <cstdint>
