@@ -43,6 +43,7 @@ void Sha1::Block(const uint8_t* block) {
 }
 
 void Sha1::Update(const void* data, size_t size) {
+  if (size == 0) return;  // an empty buffer may come as a null pointer, which memcpy must not see
   const auto* bytes = static_cast<const uint8_t*>(data);
   totalBytes_ += size;
   if (pendingSize_ > 0) {
